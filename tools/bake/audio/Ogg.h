@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "audio/Samples.h"
+
+namespace zumbalo::bake {
+
+/// Writes Ogg Vorbis; the same sound always gives the same bytes.
+void writeOgg(const Stereo& sound, const std::filesystem::path& file);
+
+}  // namespace zumbalo::bake

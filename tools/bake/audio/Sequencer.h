@@ -1,0 +1,11 @@
+#pragma once
+
+#include "audio/Samples.h"
+#include "audio/Score.h"
+
+namespace zumbalo::bake {
+
+/// Plays every track of a score in its room, until the last echo has died.
+Stereo perform(const Score& score);
+
+}  // namespace zumbalo::bake
