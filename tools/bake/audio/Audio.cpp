@@ -1,10 +1,10 @@
-#include "audio/Audio.h"
+#include "bake/audio/Audio.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "audio/Ogg.h"
-#include "audio/Sequencer.h"
+#include "bake/audio/Ogg.h"
+#include "bake/audio/Sequencer.h"
 
 namespace zumbalo::bake {
 namespace {

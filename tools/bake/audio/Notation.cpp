@@ -1,4 +1,4 @@
-#include "audio/Notation.h"
+#include "bake/audio/Notation.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "audio/SourceLine.h"
+#include "bake/audio/SourceLine.h"
 
 namespace zumbalo::bake {
 

@@ -1,4 +1,4 @@
-#include "audio/Ogg.h"
+#include "bake/audio/Ogg.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "audio/Samples.h"
+#include "bake/audio/Samples.h"
 
 namespace zumbalo::bake {
 

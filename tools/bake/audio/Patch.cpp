@@ -1,10 +1,10 @@
-#include "audio/Patch.h"
+#include "bake/audio/Patch.h"
 
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 
-#include "audio/SourceLine.h"
+#include "bake/audio/SourceLine.h"
 
 namespace zumbalo::bake {
 namespace {

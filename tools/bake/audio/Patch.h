@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "audio/Samples.h"
+#include "bake/audio/Samples.h"
 
 namespace zumbalo::bake {
 

@@ -1,4 +1,4 @@
-#include "audio/Reverb.h"
+#include "bake/audio/Reverb.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/Samples.h"
+#include "bake/audio/Samples.h"
 
 namespace zumbalo::bake {
 

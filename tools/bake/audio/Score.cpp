@@ -1,4 +1,4 @@
-#include "audio/Score.h"
+#include "bake/audio/Score.h"
 
 #include <algorithm>
 #include <sstream>

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "audio/Notation.h"
-#include "audio/Patch.h"
+#include "bake/audio/Notation.h"
+#include "bake/audio/Patch.h"
 
 namespace zumbalo::bake {
 

@@ -1,15 +1,15 @@
-#include "audio/Sequencer.h"
+#include "bake/audio/Sequencer.h"
 
 #include <algorithm>
 #include <random>
 
-#include "audio/Reverb.h"
+#include "bake/audio/Reverb.h"
 
 namespace zumbalo::bake {
 namespace {
 
 constexpr double rollInterval = 0.085;  // seconds between the strokes of a roll
-constexpr double rollStrength = 0.36;   // of its later strokes, against the first
+constexpr double rollStrength = 0.28;   // of its later strokes, against the first
 
 /// One blow on an instrument; times are in seconds.
 struct Stroke {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/Samples.h"
-#include "audio/Score.h"
+#include "bake/audio/Samples.h"
+#include "bake/audio/Score.h"
 
 namespace zumbalo::bake {
 

@@ -1,4 +1,4 @@
-#include "audio/SourceLine.h"
+#include "bake/audio/SourceLine.h"
 
 #include <algorithm>
 #include <charconv>
