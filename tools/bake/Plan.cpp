@@ -68,7 +68,7 @@ void planAudio(const Options& options, std::vector<Job>& jobs) {
     jobs.push_back({"audio/" + name, Fingerprint(shared).add(readFile(file)),
                     [source = file, target = "Sounds/" + name + ".ogg"](const fs::path& out) {
                       fs::create_directories((out / target).parent_path());
-                      // Enable once tools/bake/audio has its sources: bakeSound(source, out / target);
+                      bakeSound(source, out / target);
                       return Files{target};
                     }});
   }
