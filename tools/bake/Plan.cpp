@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/Atlas.h"
+#include "bake/BitmapFont.h"
 #include "bake/audio/Audio.h"
 
 namespace zumbalo::bake {
@@ -51,6 +52,19 @@ void planImages(const Options& options, const Library& library, std::vector<Job>
     jobs.push_back({"images/" + image.name, Fingerprint().add(image.svg),
                     [image](const fs::path& out) { return writeVariants(image.draw(), out, image.name); }});
   }
+}
+
+void planFonts(const Options& options, std::vector<Job>& jobs) {
+  const fs::path folder = options.assets / "fonts";
+  const fs::path list = folder / "faces.json";
+  if (!fs::exists(list)) return;
+  blaming(list, [&] {
+    const auto files = readJson(list).get<std::map<std::string, std::string>>();
+    for (const auto& [name, file] : files) jobs.push_back(copyJob("fonts", readFile(folder / file), "Fonts/" + name));
+    for (const fs::path& font : filesUnder(folder / "bitmap", ".json")) {
+      jobs.push_back(bitmapFontJob(font, folder / files.at("CherryBomb.ttf"), folder / "glyph.svg"));
+    }
+  });
 }
 
 void planAudio(const Options& options, std::vector<Job>& jobs) {
@@ -99,6 +113,7 @@ std::vector<Job> plan(const Options& options) {
   planAtlases(options, library, jobs);
   if (options.selects("audio")) planAudio(options, jobs);
   if (options.selects("images")) planImages(options, library, jobs);
+  if (options.selects("fonts")) planFonts(options, jobs);
   if (options.selects("data")) planData(options, jobs);
   if (jobs.empty() && !options.only.empty()) throw std::runtime_error("nothing to bake for \"" + options.only + '"');
   return jobs;
