@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/ports/Files.h"
+#include "engine/scene/Frame.h"
+
+namespace zumbalo::engine {
+
+struct ImageOptions {
+  std::optional<Size> size;  ///< In content units. Unset: the size of the plain file in pixels.
+  Folder folder = Folder::Resources;
+};
+
+/// Where a frame lies on its sheet, in pixels of the plain file.
+struct SheetFrame {
+  std::string name;
+  Bounds rectangle;
+  /// A trimmed frame's whole picture, from the rectangle's own top left corner.
+  std::optional<Bounds> source;
+};
+
+/// Loads pictures from files, taking the "@2x" or "@4x" file where the screen calls for it and there is one.
+class Images {
+public:
+  Images(const Files& folders, Textures& decoder, int screenImageScale);
+
+  /// Null when there is no such file, or it is no image.
+  FrameRef load(std::string_view path, const ImageOptions& options = {});
+
+  /// The frames of a sheet among the resources, in the order given. Empty when the image can't be loaded.
+  std::vector<FrameRef> loadSheet(std::string_view path, Size sheetSize, std::span<const SheetFrame> frames);
+
+private:
+  struct Variant {
+    std::shared_ptr<const Texture> texture;
+    int scale = 1;
+  };
+
+  Variant bestVariant(std::string_view path, Folder folder);
+  std::shared_ptr<const Texture> texture(const std::string& path, Folder folder);
+
+  const Files& files;
+  Textures& textures;
+  int imageScale;
+  /// Those that are still in use somewhere are not decoded again.
+  std::map<std::pair<Folder, std::string>, std::weak_ptr<const Texture>> loaded;
+};
+
+}  // namespace zumbalo::engine
