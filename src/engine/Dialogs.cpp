@@ -140,7 +140,9 @@ void Dialogs::setBusy(bool isOn) {
   if (isOn != isBusy()) spinner = isOn ? std::make_unique<Spinner>(*this) : nullptr;
 }
 
-void Dialogs::showFirst() { box = alerts.empty() ? nullptr : std::make_unique<AlertBox>(*this, alerts.front().options); }
+void Dialogs::showFirst() {
+  box = alerts.empty() ? nullptr : std::make_unique<AlertBox>(*this, alerts.front().options);
+}
 
 void Dialogs::press(int button) {
   const std::shared_ptr<Slot<int>> listener = std::move(alerts.front().listener);
