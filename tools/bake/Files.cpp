@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,18 @@ std::string readFile(const fs::path& file) {
 }
 
 nlohmann::json readJson(const fs::path& file) {
-  return blaming(file, [&] { return nlohmann::json::parse(readFile(file)); });
+  using Event = nlohmann::json::parse_event_t;
+  // Left to itself the parser keeps the last of two equal keys, and a frame named twice would go unnoticed.
+  std::vector<std::set<std::string>> keys;
+  const auto refuseTwins = [&](int, Event event, const nlohmann::json& parsed) {
+    if (event == Event::object_start) keys.emplace_back();
+    if (event == Event::object_end) keys.pop_back();
+    if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second) {
+      throw FileError(file, "duplicate key " + parsed.dump());
+    }
+    return true;
+  };
+  return blaming(file, [&] { return nlohmann::json::parse(readFile(file), refuseTwins); });
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
