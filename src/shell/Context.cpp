@@ -43,6 +43,8 @@ Context::Context(engine::Engine& host, const Launch& launch)
       data(fileIO, host.ports.keyring, settledGlobals(), log),
       sprites(host, log),
       charsets(host, log) {
+  globals.musicOn = data.user.music;
+  globals.soundOn = data.user.sfx;
   systemEvents = engine.systemEvents.listen([this](engine::SystemEvent event) {
     log.force("app:onSystemEvent(type={})", nameOf(event));
     if (event == engine::SystemEvent::Suspend) app.send(ApplicationSuspend{});

@@ -1,0 +1,134 @@
+#include "app/SceneGame.h"
+
+#include "online/Online.h"
+#include "shell/AdEvents.h"
+#include "shell/AppEvents.h"
+
+namespace zumbalo::app {
+namespace {
+
+using namespace gameplay;
+using shell::AdType;
+using shell::ShowAd;
+
+constexpr engine::Color curtainColor = engine::Color::bytes(0, 34, 17);
+constexpr auto pauseAdDelay = 100ms;
+constexpr auto appOpenAdDelay = 50ms;
+constexpr auto popupDelay = 1500ms;
+
+}  // namespace
+
+SceneGame::Art::Art(shell::Context& context) {
+  context.sprites.loadSheet("game");
+  context.charsets.registerAll();
+}
+
+SceneGame::SceneGame(shell::Context& services, online::Online& onlineServices)
+    : scope(services),
+      context(services),
+      online(onlineServices),
+      curtain(scope.group, context.globals.contentSize(), {.fill = curtainColor}, engine::hidden),
+      art(context),
+      dashboard(context, scope, online) {
+  curtain.onTouch(engine::swallowTouch);
+  listen();
+  if (!scope.firstPlay) context.app.send(shell::PlayMusic{shell::Music::Menu});
+  sendInit(scope.mode, true);
+}
+
+void SceneGame::listen() {
+  listeners += scope.on<Pause>([this](auto& event) { pause(event); });
+  listeners += scope.onAny<Resume, Init>([this] { scope.isPaused = false; });
+  listeners += scope.on<Exit>([this] { scope.isPlaying = false; });
+  listeners += scope.on<ToggleMode>([this](auto& event) { scope.mode = event.mode; });
+  listeners += scope.on<RetryBtn>([this](auto& event) { retry(event.time); });
+  listeners += scope.on<PlayButtonPressed>([this](auto& event) {
+    popups.cancel();  // What is still due shows after the next game, not over it.
+    context.app.send(shell::PlayMusic{shell::Music::Game});
+    starting = context.clock.after(event.delay, [this] { startGame(); });
+  });
+  listeners += scope.on<ShowGameOverMenu>([this] { onShowGameOverMenu(); });
+  listeners += scope.on<CheckUserStats>([this] { checkUserStats(); });
+
+  listeners += context.app.on<shell::LogoHiding>([this] { onLogoHiding(); });
+  listeners += context.app.on<shell::LogoHidden>([this] { onLogoHidden(); });
+  listeners += context.app.on<shell::ApplicationSuspend>([this] {
+    if (scope.isPlaying && !scope.isPaused) scope.send(Pause{});
+  });
+}
+
+/// A first launch goes straight into the tutorial's game.
+void SceneGame::onLogoHiding() {
+  if (!context.globals.firstPlay) return;
+  context.app.send(shell::PlayMusic{shell::Music::Game});
+  sendInit(shell::GameMode::Puzzle);
+  scope.send(Start{});
+}
+
+void SceneGame::onLogoHidden() {
+  if (context.globals.firstPlay) return;
+  showTitle();
+  if (context.config().ads.fullscreenAppOpen) {
+    adRequest = context.clock.after(appOpenAdDelay,
+                                    [this] { context.app.send(ShowAd{.type = AdType::Fullscreen, .force = true}); });
+  }
+}
+
+void SceneGame::showTitle() {
+  if (context.globals.loadScene == shell::LoadScene::Game) {
+    scope.send(PlayButtonPressed{});
+  } else {
+    scope.send(ShowTitle{});
+  }
+}
+
+void SceneGame::sendInit(shell::GameMode mode, bool first) { scope.send(Init{.mode = mode, .first = first}); }
+
+void SceneGame::startGame() {
+  sendInit(scope.mode);
+  scope.send(Start{});
+  scope.isPlaying = true;
+}
+
+void SceneGame::retry(engine::Millis time) {
+  curtain.showAt({.alpha = 0});
+  curtain.toFront();
+  curtainFade = context.clock.tween(curtain)
+                    .to({.alpha = 1}, time)
+                    .then([this] {
+                      scope.send(Reset{});
+                      startGame();
+                    })
+                    .to({.alpha = 0}, time)
+                    .then([this] { curtain.isVisible = false; });
+}
+
+void SceneGame::pause(const Pause& event) {
+  if (event.skipMenu || event.special) return;
+  scope.isPaused = true;
+  adRequest = context.clock.after(pauseAdDelay, [this] { context.app.send(ShowAd{.type = AdType::Fullscreen}); });
+}
+
+/// Runs after every other listener: the rings are credited, and the best score and the bars have taken the score.
+void SceneGame::onShowGameOverMenu() {
+  scope.isPlaying = false;
+  context.app.send(shell::HideAds{});
+  context.app.send(ShowAd{.type = AdType::Fullscreen});
+  ++context.data.user.gameplays;
+  summing = context.clock.after(1ms, [this] { addAllScores(); });
+  popups = context.clock.after(popupDelay, [this] { checkUserStats(); });
+}
+
+void SceneGame::addAllScores() {
+  context.data.save();
+}
+
+void SceneGame::checkUserStats() {
+  if (std::exchange(scope.isLevelUp, false)) {
+    scope.send(LevelUp{context.data.user.level});
+  } else if (std::exchange(scope.isBonusComplete, false)) {
+    scope.send(BonusBarComplete{});
+  }
+}
+
+}  // namespace zumbalo::app

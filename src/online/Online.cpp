@@ -1,0 +1,14 @@
+#include "online/Online.h"
+
+#include "shell/AppEvents.h"
+#include "shell/Context.h"
+
+namespace zumbalo::online {
+
+Online::Online(shell::Context& services, const engine::Plugins& libraries) : plugins(libraries), context(services) {
+  untilTheSyncExists = context.app.on<shell::LogoShown>([this] { context.app.send(shell::ServerResponse{}); });
+}
+
+void Online::start() {}
+
+}  // namespace zumbalo::online
