@@ -114,13 +114,26 @@ void SceneGame::onShowGameOverMenu() {
   scope.isPlaying = false;
   context.app.send(shell::HideAds{});
   context.app.send(ShowAd{.type = AdType::Fullscreen});
-  ++context.data.user.gameplays;
+  context.data.user.gameplays += 1;
   summing = context.clock.after(1ms, [this] { addAllScores(); });
   popups = context.clock.after(popupDelay, [this] { checkUserStats(); });
 }
 
 void SceneGame::addAllScores() {
+  shell::UserRecord& user = context.data.user;
+  user.scores.sumAll();
   context.data.save();
+
+  using Numbers = std::map<std::string, std::int64_t>;
+  Numbers scores;
+  for (const auto kind : shell::allOf<shell::ScoreKind>) scores.emplace(nameOf(kind), user.scores[kind]);
+  context.logEvent("Gameover", {{"userLevel", user.level},
+                                {"userExp", user.exp},
+                                {"scores", scores},
+                                {"rings", user.softCurrency},
+                                {"diamonds", user.hardCurrency},
+                                {"upgrades", Numbers{user.upgrades.byName().begin(), user.upgrades.byName().end()}},
+                                {"fruitsReveal", user.fruitsReveal}});
 }
 
 void SceneGame::checkUserStats() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/events/Dispatcher.h"
 #include "engine/time/Millis.h"
+#include "shell/documents/FruitKind.h"
 #include "shell/documents/GameMode.h"
 
 // The course of a game, as the scope tells it.
@@ -85,7 +86,7 @@ struct ShowGameOverMenu {
 /// What a game has brought so far.
 struct Tally {
   std::int64_t score = 0;
-  shell::PerFruit<int> fruits{};
+  shell::EnumMap<shell::FruitKind, int> fruits;
 };
 
 /// Sent at every pause, and ahead of the menus at `ShowGameOverMenu`.

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/events/Dispatcher.h"
 #include "engine/time/Millis.h"
 #include "shell/documents/GameMode.h"
+#include "shell/documents/ShopConfig.h"
 
 // What passes between the menus and the game, on the scope. Events among the menus alone are in menus/.
 namespace zumbalo::gameplay {
@@ -41,7 +43,8 @@ struct BuyItems {
   static constexpr engine::EventId id{"onGameEvent", "buyItems"};
   shell::CostType costType;
   std::int64_t value;
-  shell::ItemName itemname;
+  std::string itemname;
+  std::optional<shell::Item> item;  ///< Absent for an item that changes nothing in a game.
 };
 
 /// A bought item has been given back before its game.
@@ -49,7 +52,8 @@ struct CancelBuyItem {
   static constexpr engine::EventId id{"onGameEvent", "cancelBuyItem"};
   shell::CostType costType;
   std::int64_t value;
-  shell::ItemName itemname;
+  std::string itemname;
+  std::optional<shell::Item> item;  ///< Absent for an item that changes nothing in a game.
 };
 
 /// The balances in the record have changed by these amounts, and the bars should follow.

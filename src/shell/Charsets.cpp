@@ -66,7 +66,8 @@ engine::BitmapFont Charsets::load(Charset charset) {
   try {
     const auto file = engine.ports.files.read(engine::Folder::Resources, path, engine::Files::defaultMaxBytes);
     const json document = parseJson(file.bytes).value();
-    if (const engine::FrameRef page = engine.images.load("Fonts/" + document.at("info").at("file").get<std::string>())) {
+    if (const engine::FrameRef page =
+            engine.images.load("Fonts/" + document.at("info").at("file").get<std::string>())) {
       return {readDescriptor(document), page->texture, source.scale};
     }
     log.force("FONTS >> error: cannot load the page of {}", path);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ports/Audio.h"
-#include "engine/time/Task.h"
+#include "engine/time/Clock.h"
 #include "shell/SoundEvents.h"
 
 namespace zumbalo::shell {

@@ -102,10 +102,11 @@ void MenuOvly::close(Transition& transition, const engine::Pose& target, engine:
   isTouchEnabled = false;
   // The dim screen's tween is the older one, so that it has ended when the panel's end hides both.
   if (!transition.skipScr) screenTrans = context.clock.tween(screen).to({.alpha = 0}, time);
-  panelTrans = context.clock.tween(group).to(target, time, easing).then([this, done = std::move(transition.onComplete)] {
-    hide();
-    if (done) done();
-  });
+  panelTrans =
+      context.clock.tween(group).to(target, time, easing).then([this, done = std::move(transition.onComplete)] {
+        hide();
+        if (done) done();
+      });
 }
 
 }  // namespace zumbalo::ui
