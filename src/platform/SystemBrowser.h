@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ports/Browser.h"
+#include "engine/ports/Log.h"
+
+namespace zumbalo::platform {
+
+/// Opens addresses in the desktop's own programs, with no shell in between.
+class SystemBrowser : public engine::Browser {
+public:
+  explicit SystemBrowser(engine::Log& failures) : log(failures) {}
+
+  /// Addresses come from the network too, so what would open a local file or read as an option is refused.
+  static bool mayOpen(std::string_view url);
+
+  void open(std::string_view url) override;
+
+private:
+  engine::Log& log;
+};
+
+}  // namespace zumbalo::platform
