@@ -1,8 +1,52 @@
 #include "menus/Dashboard.h"
 
+#include "menus/Events.h"
+
 namespace zumbalo::menus {
 
-Dashboard::Dashboard(shell::Context& context, gameplay::Scope& scope, online::Online& /*online*/)
-    : group(context, scope) {}
+using namespace gameplay;
+
+Dashboard::Dashboard(shell::Context& context, Scope& scope, [[maybe_unused]] online::Online& online)
+    : group(context, scope),
+      shield(scope.group, context.globals.contentSize(), {.fill = engine::colors::hitArea}, engine::hidden) {
+  shield.onTouch(engine::swallowTouch);
+  listeners += scope.onAny<TitleScreenTouch, ShowGameOverMenu>([this] { show(); });
+  listeners += scope.on<Pause>([this](auto& event) {
+    if (!event.skipMenu) show();
+  });
+  listeners += scope.on<Resume>([this](auto& event) { leave(event.time.value_or(0ms)); });
+  listeners += scope.on<PlayButtonPressed>([this](auto& event) { leave(event.delay); });
+  listeners += scope.on<RetryBtn>([this] { blockTouches(); });
+  listeners += scope.on<Reset>([this] { leave(0ms); });
+}
+
+void Dashboard::show() {
+  hiding.cancel();
+  shield.isVisible = false;
+  group.isVisible = true;
+  group.toFront();
+}
+
+void Dashboard::hide() {
+  hiding.cancel();
+  group.events.send(DashboardHide{});
+  group.isVisible = false;
+  shield.isVisible = false;
+}
+
+void Dashboard::leave(engine::Millis time) {
+  if (!group.isVisible) return;
+  if (time > 0ms) {
+    blockTouches();
+    hiding = group.context.clock.after(time, [this] { hide(); });
+  } else {
+    hide();
+  }
+}
+
+void Dashboard::blockTouches() {
+  shield.isVisible = true;
+  shield.toFront();
+}
 
 }  // namespace zumbalo::menus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Shape.h"
+#include "engine/time/Task.h"
 #include "menus/DashboardGroup.h"
 
 namespace zumbalo::online {
@@ -9,12 +11,41 @@ class Online;
 namespace zumbalo::menus {
 
 /// The menu layer. It builds every menu and shows or hides them as a whole; each menu follows the scope by itself.
+/// The menus are made in the order in which they are drawn and must hear the events.
 class Dashboard {
 public:
   Dashboard(shell::Context& context, gameplay::Scope& scope, online::Online& online);
 
 private:
+  void show();
+  void hide();
+  void leave(engine::Millis time);
+  void blockTouches();
+
   DashboardGroup group;
+
+  // SocialMenu
+
+  // BackButton
+
+  // ItemsUpgradesMenu
+
+  // PauseScreen, GameoverScreen
+
+  // FreeRingsMenu
+
+  // FruitsStats, the buttons, the bars and their popups
+
+  // ShopCoin
+
+  // SettingsMenu
+
+  // MoreGameMenu
+
+  /// Covers the menus from the moment that the player has chosen to leave them, so that no second choice follows.
+  engine::Rect shield;
+  engine::Task hiding;
+  engine::Listeners listeners;
 };
 
 }  // namespace zumbalo::menus

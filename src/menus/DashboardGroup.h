@@ -16,6 +16,13 @@ public:
   DashboardGroup(shell::Context& services, gameplay::Scope& scene)
       : Group(scene.group, engine::hidden), context(services), scope(scene), events(services.engine.trace) {}
 
+  /// The big board of the main menu, the pause screen and the game-over screen.
+  engine::FrameRef board() const {
+    return context.sprites.frame(context.globals.isTall ? "menus/bkgr-menu-wide" : "menus/bkgr-menu");
+  }
+  /// Picks a measure by the shape of the screen.
+  double byScreen(double normal, double tall) const { return context.globals.isTall ? tall : normal; }
+
   shell::Context& context;
   gameplay::Scope& scope;
   /// Carries "onDashboardEvent", between the shop's lists, rows and overlays.
