@@ -11,15 +11,10 @@
 // The course of a game, as the scope tells it.
 namespace zumbalo::gameplay {
 
-class Goal;
-class Player;
-
 /// Prepare for a game. Also sent once when the scene is built, with `first`.
 struct Init {
   static constexpr engine::EventId id{"onGameEvent", "init"};
   shell::GameMode mode = shell::GameMode::Puzzle;
-  Player* player = nullptr;
-  Goal* goal = nullptr;
   bool first = false;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Geometry.h"
+
+// What objects and rings have in common. Speeds are in content units a frame.
+namespace zumbalo::gameplay {
+
+inline constexpr double usualGravity = 9.8 / 60;
+
+/// What the collision pass has found something to touch.
+struct Contact {
+  enum class Type { Player, Ground, Goal, HitsRightWall, OffScreen };
+
+  Type type;
+  /// From the foot of the bush toward the object. Only a bounce in a challenge game has one.
+  std::optional<engine::Vec2> normal;
+};
+
+/// A fall under gravity, with no drag.
+struct Motion {
+  /// Advances by a frame, and tells how far that went.
+  engine::Vec2 step() {
+    velocity.y += gravity;
+    return velocity;
+  }
+
+  /// Spends a ground bounce. False when none was left.
+  bool bounceOnGround() {
+    if (bounceTime <= 0) return false;
+    --bounceTime;
+    velocity.y = -bouncePower;
+    return true;
+  }
+
+  engine::Vec2 velocity;
+  double gravity = usualGravity;
+  double bouncePower = 0;  ///< The upward speed after a bounce.
+  int bounceTime = 0;      ///< Ground bounces left.
+};
+
+}  // namespace zumbalo::gameplay
