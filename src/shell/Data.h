@@ -76,7 +76,7 @@ private:
   std::string copyName;
   std::deque<Config> configs;
   std::optional<StartNotice> refusedNotice;
-  bool isUnreadFileInTheWay = false;  ///< Nothing is saved until it has been set aside.
+  bool isUnreadFileInTheWay = false;  ///< No record was read, so whatever has its name is set aside before a save.
   std::string storedAuthToken;        ///< What the keyring holds, so that most saves leave it alone.
   std::string storedFacebookToken;
 };

@@ -21,6 +21,12 @@ std::optional<nlohmann::json> parseJson(std::string_view bytes);
 /// One line of JSON. Unlike `dump`, it does not throw on a string that is not UTF-8.
 std::string encodeJson(const nlohmann::json& value);
 
+/// A finite number, or the one that a text spells out.
+std::optional<double> numberIn(const nlohmann::json& value);
+
+/// The number as an integer where it is one, so that 1200.0 is written as 1200.
+nlohmann::json plainNumber(double number);
+
 /// Logs a line a key, nested tables indented; outside production only. An empty title is left out.
 void printTable(const Logger& log, const nlohmann::json& table, std::string_view title = {}, int depth = 1);
 

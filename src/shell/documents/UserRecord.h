@@ -92,6 +92,9 @@ struct UserRecord {
 /// Never fails: a key of the wrong type or out of range is logged, reads as its default and costs no other key.
 UserRecord readUserRecord(const nlohmann::json& document, const Logger& log);
 
+/// Copies every member of `fields` over the key of that name. One that the record cannot hold is logged and left out.
+void mergeInto(UserRecord& user, const nlohmann::json& fields, const Logger& log);
+
 /// The record as its file holds it, which is without the tokens.
 nlohmann::json toJson(const UserRecord& user);
 
