@@ -18,15 +18,22 @@ struct Rule {
 };
 
 constexpr auto byLanguage = std::to_array<Rule>({
-    {"English", "en"}, {"en", "en"}, {"en-GB", "en"}, {"en-AU", "en"}, {"en-US", "en"}, {"en-CA", "en"},
-    {"en-IN", "en"}, {"Korean", "kr"}, {"ko", "kr"}, {"Vietnamese", "vn"}, {"vi", "vn"}, {"Italian", "it"},
-    {"it", "it"}, {"Russian", "ru"}, {"ru", "ru"}, {"Chinese", "zht"}, {"zh", "zht"}, {"zh-Hant", "zht"},
-    {"zh-HK", "zht"}, {"zh-Hans", "zhs"},
+    {"English", "en"},  {"en", "en"},      {"en-GB", "en"},    {"en-AU", "en"},   {"en-US", "en"},
+    {"en-CA", "en"},    {"en-IN", "en"},   {"Korean", "kr"},   {"ko", "kr"},      {"Vietnamese", "vn"},
+    {"vi", "vn"},       {"Italian", "it"}, {"it", "it"},       {"Russian", "ru"}, {"ru", "ru"},
+    {"Chinese", "zht"}, {"zh", "zht"},     {"zh-Hant", "zht"}, {"zh-HK", "zht"},  {"zh-Hans", "zhs"},
 });
 
 constexpr auto byRegion = std::to_array<Rule>({
-    {"kr", "kr"}, {"vn", "vn"}, {"it", "it"}, {"ru", "ru"}, {"tw", "zht"}, {"hk", "zht"}, {"my", "zht"},
-    {"cn", "zhs"}, {"sg", "zhs"},
+    {"kr", "kr"},
+    {"vn", "vn"},
+    {"it", "it"},
+    {"ru", "ru"},
+    {"tw", "zht"},
+    {"hk", "zht"},
+    {"my", "zht"},
+    {"cn", "zhs"},
+    {"sg", "zhs"},
 });
 
 std::optional<std::string_view> match(std::span<const Rule> rules, std::string_view input,
