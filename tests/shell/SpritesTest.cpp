@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "shell/Sprites.h"
+#include "engine/scene/Text.h"
+#include "support/Rig.h"
+
+namespace zumbalo::shell {
+namespace {
+
+struct SpritesTest : testing::Test {
+  test::Rig rig;
+  Sprites& sprites = rig.context.sprites;
+};
+
+TEST_F(SpritesTest, ALoadNameIsLoadedOnceAndOneWithNoAtlasOrABrokenOneLoadsNothing) {
+  const int decoded = rig.fakes.textures.decodeCount;
+  rig.fakes.files.resources["Sprites/explosion.json"] = R"({"sheet": {"frames": []}, "frameIndex": {"x": 9}})";
+  for (const char* name : {"game", "landscape", "explosion", ""}) sprites.loadSheet(name);
+  EXPECT_EQ(rig.fakes.textures.decodeCount, decoded);
+
+  sprites.loadSheet("mixer", utilsAssets);
+  EXPECT_NE(sprites.findSheet("mixer-default/btn-play"), nullptr);
+}
+
+TEST_F(SpritesTest, SequencesComeFromAnyAtlasAndOutliveTheLoader) {
+  engine::Sprite sprite = sprites.newSprite(
+      rig.centre, {{.name = "still", .frame = "fruit/apple"}, {.name = "ring", .frame = "ring/ring01", .count = 29}});
+  sprites.removeSheets();
+  EXPECT_EQ(sprites.findSheet("fruit/apple"), nullptr);
+  EXPECT_TRUE(rig.sees("fruit/apple"));
+  sprite.setSequence("ring");
+  sprite.setFrame(99);
+  EXPECT_TRUE(rig.sees("ring/ring29"));
+}
+
+TEST_F(SpritesTest, ATrimmedFrameHasTheSizeOfItsWholePicture) {
+  sprites.loadSheet("explosion");
+  const engine::FrameRef first = sprites.frame("effects/explosion0003");
+  EXPECT_EQ(first->size, (engine::Size{107, 102}));
+  EXPECT_LT(first->box.width(), 30);
+  EXPECT_LT(first->box.centre().length(), 4);
+}
+
+TEST_F(SpritesTest, AnUnknownFrameIsLoggedOnceAndShowsNothing) {
+  const engine::Image image{rig.centre, sprites.frame("menus/none")};
+  engine::Sprite sprite = sprites.newSprite(rig.centre, {{.name = "run", .frame = "menus/none", .count = 3}});
+  sprite.play();
+  rig.step(5);
+  EXPECT_TRUE(rig.look().empty());
+  EXPECT_EQ(rig.fakes.log.count("menus/none"), 1);
+}
+
+TEST_F(SpritesTest, TwoCharsetsOfOneFontKeepTheirOwnScales) {
+  const engine::Text large{rig.centre, rig.context.charsets[Charset::Snowdream1], "Lucky!"};
+  const engine::Text small{rig.centre, rig.context.charsets[Charset::UpgradeMenu], "Lucky!"};
+  EXPECT_GT(small.width(), 0);
+  EXPECT_DOUBLE_EQ(large.width(), 2 * small.width());
+}
+
+}  // namespace
+}  // namespace zumbalo::shell
