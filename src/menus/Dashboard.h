@@ -3,6 +3,8 @@
 #include "engine/scene/Shape.h"
 #include "engine/time/Task.h"
 #include "menus/DashboardGroup.h"
+#include "menus/shop/ItemsUpgradesMenu.h"
+#include "menus/shop/ShopCoin.h"
 
 namespace zumbalo::online {
 class Online;
@@ -28,7 +30,7 @@ private:
 
   // BackButton
 
-  // ItemsUpgradesMenu
+  ItemsUpgradesMenu itemsUpgradesMenu{group};
 
   // PauseScreen, GameoverScreen
 
@@ -36,7 +38,7 @@ private:
 
   // FruitsStats, the buttons, the bars and their popups
 
-  // ShopCoin
+  ShopCoin shopCoin{group};
 
   // SettingsMenu
 

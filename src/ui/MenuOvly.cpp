@@ -12,6 +12,8 @@ constexpr auto openTime = 170ms;
 constexpr auto closeTime = 120ms;
 constexpr double popScale = 0.8;
 constexpr double swollenScale = 1.05;
+// Not 0, at which the dim screen would let a second finger through in the step of the opening.
+constexpr double faintestAlpha = 1e-6;
 
 }  // namespace
 
@@ -92,7 +94,7 @@ void MenuOvly::open(Transition& transition, engine::Easing easing, double skippe
                    .then([this] { isTouchEnabled = true; })
                    .then(std::move(transition.onComplete));
 
-  screen.alpha = transition.skipScr ? skippedScreenAlpha : 0;
+  screen.alpha = transition.skipScr ? skippedScreenAlpha : faintestAlpha;
   if (!transition.skipScr) screenTrans = context.clock.tween(screen).wait(transition.delay).to({.alpha = 1}, time);
 }
 
