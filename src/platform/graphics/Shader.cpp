@@ -50,7 +50,7 @@ varying vec4 color;
 // How far a sample lies from the middle, given the step to the next pixel. Filtering covers one texel by itself.
 vec2 reach(vec2 pixelStep) {
   float texels = max(length(pixelStep * picturePixels), 1.0);
-  return pixelStep * min(0.3 * (texels - 1.0), 1.25) / texels;
+  return pixelStep * min((texels - 1.0) / 3.0, 1.25) / texels;
 }
 #endif
 

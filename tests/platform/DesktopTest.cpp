@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "platform/DeviceFacts.h"
+#include "platform/LinkSharing.h"
+#include "platform/SystemBrowser.h"
+#include "support/Fakes.h"
+
+namespace zumbalo::platform {
+namespace {
+
+using engine::ShareKind;
+
+TEST(Sharing, NoTextCanAddAFieldToTheAddress) {
+  test::FakeBrowser browser;
+  LinkSharing sharing{browser};
+  const engine::ShareOptions options{.message = "1 &x=é\n", .subject = "Hi?", .to = {"a@b.c", "+1?cc=d"}};
+  for (const ShareKind kind : {ShareKind::Mail, ShareKind::Sms, ShareKind::Twitter}) sharing.show(kind, options);
+
+  EXPECT_THAT(browser.opened, testing::ElementsAre("mailto:a@b.c,+1%3Fcc%3Dd?subject=Hi%3F&body=1%20%26x%3D%C3%A9%0A",
+                                                   "sms:a@b.c,+1%3Fcc%3Dd?body=1%20%26x%3D%C3%A9%0A",
+                                                   "https://twitter.com/intent/tweet?text=1%20%26x%3D%C3%A9%0A"));
+  EXPECT_THAT(browser.opened, testing::Each(testing::Truly(SystemBrowser::mayOpen)));
+}
+
+TEST(Browser, RefusesFilesAndOptions) {
+  for (const char* url : {"", "file:///etc/passwd", "/usr/bin/xterm", "--help", "https://a\nb"}) {
+    EXPECT_FALSE(SystemBrowser::mayOpen(url)) << url;
+  }
+}
+
+TEST(Device, LanguageAndCountryComeFromTheLocale) {
+  const std::map<std::string, std::string> locales{
+      {"de_AT.UTF-8@euro", "de AT"}, {"fr", "fr "}, {"C.UTF-8", "en "}, {"POSIX", "en "}, {"../x_/y", "en "}};
+  for (const auto& [locale, expected] : locales) {
+    setenv("LC_ALL", locale.c_str(), 1);
+    const engine::Device device = deviceFacts();
+    EXPECT_EQ(device.language + " " + device.country, expected);
+  }
+  unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace zumbalo::platform
