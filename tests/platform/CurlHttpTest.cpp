@@ -1,11 +1,10 @@
-#include "platform/CurlHttp.h"
-
 #include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "platform/CurlHttp.h"
 #include "support/Scratch.h"
 
 namespace zumbalo::platform {
@@ -88,10 +87,14 @@ TEST_F(Network, WhatGivesNoWholeAnswerIsAnErrorWithNoBody) {
 
 TEST_F(Network, ACertificateThatNobodyVouchesForIsRefused) {
   const test::Scratch scratch;
-  ASSERT_EQ(scratch.run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 "
-                        "-keyout key -out certificate").status, 0);
+  ASSERT_EQ(scratch
+                .run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 "
+                     "-keyout key -out certificate")
+                .status,
+            0);
   const Serving<httplib::SSLServer> impostor{(scratch.path / "certificate").c_str(), (scratch.path / "key").c_str()};
-  EXPECT_EQ(ask({.url = "https://" + impostor.host + "/ten"}).error, curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION));
+  EXPECT_EQ(ask({.url = "https://" + impostor.host + "/ten"}).error,
+            curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION));
 }
 
 TEST_F(Network, AListenerMayCancelAndSendRequests) {

@@ -1,11 +1,10 @@
-#include "platform/DiskFiles.h"
-
 #include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/SeededRandom.h"
+#include "platform/DiskFiles.h"
 #include "support/Scratch.h"
 
 namespace zumbalo::platform {
@@ -32,7 +31,8 @@ TEST_F(Disk, AFailureAtAnyStepOfASaveIsReportedAndLeavesTheOldFileWhole) {
   const std::map<std::string, DiskCalls> faults{
       {"write", {.write = [](int, const void*, std::size_t) { return noSpace(); }}},
       {"half a write",
-       {.write = [](int file, const void* bytes, std::size_t count) { return count > 4 ? ::write(file, bytes, 4) : noSpace(); }}},
+       {.write = [](int file, const void* bytes,
+                    std::size_t count) { return count > 4 ? ::write(file, bytes, 4) : noSpace(); }}},
       {"fsync", {.fsync = [](int) { return noSpace(); }}},
       {"close", {.close = [](int file) { return ::close(file) + noSpace(); }}},
       {"rename", {.rename = [](const char*, const char*) { return noSpace(); }}}};
@@ -109,8 +109,9 @@ TEST_F(Disk, RenamingNeverReplaces) {
 TEST_F(Disk, NoNameLeavesItsFolder) {
   scratch.write("secret", "kept");
   ASSERT_FALSE(files.write("sub/user", "record"));
-  for (const std::string& name : {std::string{"../../secret"}, std::string{"sub/../../../secret"},
-                                  (scratch.path / "secret").string(), std::string{"sub/user\0.png", 13}, std::string{}}) {
+  for (const std::string& name :
+       {std::string{"../../secret"}, std::string{"sub/../../../secret"}, (scratch.path / "secret").string(),
+        std::string{"sub/user\0.png", 13}, std::string{}}) {
     EXPECT_FALSE(files.exists(Folder::Documents, name)) << name;
     EXPECT_TRUE(read(name).error) << name;
     EXPECT_TRUE(files.write(name, "lost")) << name;

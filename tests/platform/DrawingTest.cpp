@@ -76,8 +76,11 @@ TEST_F(Drawing, SpritesAndBitmapTextShowTheirPartOfASheet) {
   const std::vector<FrameRef> frames = engine.images.loadSheet("sheet.png", {40, 40}, table);
   Sprite sprite{stage, engine.clock, {{.name = "both", .frames = frames}}, {.x = 50, .y = 50}};
   sprite.setFrame(2);
-  BitmapFont font{{.lineHeight = 20, .page = {40, 40}, .characters = {{U'a', {0, 0, 20, 20}, {}, 20}, {U'b', {0, 20, 20, 40}, {}, 20}}},
-                  frames[0]->texture, 1};
+  BitmapFont font{{.lineHeight = 20,
+                   .page = {40, 40},
+                   .characters = {{U'a', {0, 0, 20, 20}, {}, 20}, {U'b', {0, 20, 20, 40}, {}, 20}}},
+                  frames[0]->texture,
+                  1};
   const Text text{stage, font, "ab", {}, {.x = 150, .y = 50}};
   shoot();
 
@@ -146,7 +149,7 @@ TEST_F(Drawing, FacesKernAndFallBack) {
   EXPECT_EQ(regular.glyph(U'\U0001F34C').uv, regular.glyph(U'?').uv);
 
   Typeface& display = fonts.face("SnowDream", 20);
-  constexpr char32_t onlyInDosis = U'Ŋ';
+  constexpr char32_t onlyInDosis = U'Ĳ';
   EXPECT_EQ(display.glyph(onlyInDosis).advance, fonts.face("Any-Bold", 20).glyph(onlyInDosis).advance);
   EXPECT_NE(display.glyph(onlyInDosis).uv, display.glyph(U'?').uv);
 }

@@ -52,8 +52,9 @@ TEST(Fingers, TheLeftButtonIsAFingerWithinTheLetterbox) {
 TEST(Fingers, RealFingersKeepTheirNumbersWhileTheyAreDown) {
   Fingers fingers{{480, 320}};
   std::vector<int> ids;
-  for (const SDL_Event& event : {finger(SDL_FINGERDOWN, 1LL << 40), finger(SDL_FINGERDOWN, 0), finger(SDL_FINGERUP, 1LL << 40),
-                                 finger(SDL_FINGERMOTION, 0), finger(SDL_FINGERDOWN, 5)}) {
+  for (const SDL_Event& event :
+       {finger(SDL_FINGERDOWN, 1LL << 40), finger(SDL_FINGERDOWN, 0), finger(SDL_FINGERUP, 1LL << 40),
+        finger(SDL_FINGERMOTION, 0), finger(SDL_FINGERDOWN, 5)}) {
     const engine::Touch touch = fingers.touchFrom(event, {1160, 640}).value();
     EXPECT_EQ(touch.position, (engine::Vec2{240, 160}));
     ids.push_back(touch.id);
@@ -74,9 +75,12 @@ TEST_F(Loop, PassesOnATapWithinOneFrameAndTheSystemsEvents) {
   listeners += engine.touches.unclaimed.listen([&](const engine::Touch& touch) {
     phases.push_back(touch.phase);
     if (!touch.ended()) return;
-    post({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-          windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-          windowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
+    post({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          windowEvent(SDL_WINDOWEVENT_RESTORED),
+          windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          {.type = SDL_QUIT}});
   });
 
   post({button(SDL_MOUSEBUTTONDOWN, 10, 10), button(SDL_MOUSEBUTTONUP, 10, 10)});

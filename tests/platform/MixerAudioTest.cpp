@@ -1,8 +1,7 @@
-#include "platform/MixerAudio.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "platform/MixerAudio.h"
 #include "support/Fakes.h"
 
 namespace zumbalo::platform {

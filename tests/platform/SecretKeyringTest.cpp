@@ -1,9 +1,8 @@
-#include "platform/SecretKeyring.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include "platform/SecretKeyring.h"
 #include "support/Fakes.h"
 #include "support/Scratch.h"
 

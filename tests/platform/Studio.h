@@ -36,7 +36,9 @@ struct Studio : testing::Test {
     shot = window.capture();
   }
 
-  engine::PackedColor at(double x, double y) const { return shot.row(static_cast<int>(y * 2))[static_cast<int>(x * 2)]; }
+  engine::PackedColor at(double x, double y) const {
+    return shot.row(static_cast<int>(y * 2))[static_cast<int>(x * 2)];
+  }
 
   /// Whether the last shot has this colour, as 0xRRGGBB, at a point in content units.
   testing::AssertionResult shows(unsigned rgb, double x, double y, int tolerance = 3) const {

@@ -1,6 +1,5 @@
 #include "platform/graphics/FontFile.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace zumbalo::platform {
@@ -9,7 +8,6 @@ namespace {
 constexpr int rulerSize = 1000;
 /// Clear pixels around the ink, as far as a minifying sample reaches.
 constexpr int margin = 2;
-constexpr char32_t lastBasicCharacter = 0xFFFF;
 
 struct Metrics {
   int left = 0;
@@ -63,21 +61,9 @@ double FontFile::advance(char32_t character) const {
 
 double FontFile::capHeight() const { return metricsOf(ruler.get(), U'H').top / double{rulerSize}; }
 
-double FontFile::kerning(char32_t first, char32_t second) {
-  if (std::max(first, second) > lastBasicCharacter || !has(first) || !has(second)) return 0;
-  const auto [entry, isNew] = knownKerning.try_emplace({first, second});
-  if (isNew) {
-    // SDL_ttf's own call for this knows only the old kerning table. Its shaper also knows the one that fonts now have.
-    const std::array<Uint16, 3> pair{static_cast<Uint16>(first), static_cast<Uint16>(second), 0};
-    const auto widthOfPair = [&](bool isKerned) {
-      int width = 0;
-      TTF_SetFontKerning(ruler.get(), isKerned ? 1 : 0);
-      TTF_SizeUNICODE(ruler.get(), pair.data(), &width, nullptr);
-      return width;
-    };
-    entry->second = (widthOfPair(true) - widthOfPair(false)) / double{rulerSize};
-  }
-  return entry->second;
+double FontFile::kerning(char32_t first, char32_t second) const {
+  if (!has(first) || !has(second)) return 0;
+  return TTF_GetFontKerningSizeGlyphs32(ruler.get(), first, second) / double{rulerSize};
 }
 
 std::optional<FontFile::Raster> FontFile::rasterise(char32_t character, int emPixels) {

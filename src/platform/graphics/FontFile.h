@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -25,7 +24,7 @@ public:
 
   bool has(char32_t character) const;
   double advance(char32_t character) const;
-  double kerning(char32_t first, char32_t second);
+  double kerning(char32_t first, char32_t second) const;
   double capHeight() const;
   /// Nothing for a character without ink.
   std::optional<Raster> rasterise(char32_t character, int emPixels);
@@ -47,7 +46,6 @@ private:
   Font ruler;  ///< Stays at a size so large that its whole pixels are fine measures.
   Font brush;  ///< Takes whichever size is being drawn.
   int brushSize = 0;
-  std::map<std::pair<char32_t, char32_t>, double> knownKerning;
 };
 
 }  // namespace zumbalo::platform
