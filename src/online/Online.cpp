@@ -5,7 +5,8 @@
 
 namespace zumbalo::online {
 
-Online::Online(shell::Context& services, const engine::Plugins& libraries) : plugins(libraries), context(services) {
+Online::Online(shell::Context& services, const engine::Plugins& libraries)
+    : adsLibrary(libraries.ads), facebook(services, libraries.social), customBanner(services), context(services) {
   untilTheSyncExists = context.app.on<shell::LogoShown>([this] { context.app.send(shell::ServerResponse{}); });
 }
 

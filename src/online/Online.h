@@ -2,6 +2,8 @@
 
 #include "engine/events/Subscription.h"
 #include "engine/ports/Plugins.h"
+#include "online/house/CustomBanner.h"
+#include "online/social/Facebook.h"
 
 namespace zumbalo::shell {
 class Context;
@@ -17,7 +19,10 @@ public:
   /// Sets up the ad networks and analytics, once the configuration is settled.
   void start();
 
-  const engine::Plugins plugins;
+  /// For choosing the provider and asking whether it has an ad. Ads themselves are asked for with `shell::ShowAd`.
+  engine::AdsLibrary& adsLibrary;
+  Facebook facebook;
+  CustomBanner customBanner;
 
 private:
   shell::Context& context;

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string>
-#include <variant>
 
 #include "engine/events/Dispatcher.h"
+#include "engine/ports/Analytics.h"
 
 namespace zumbalo::shell {
 
-using AnalyticsValue = std::variant<bool, std::int64_t, std::string, std::map<std::string, std::int64_t>>;
-using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+using engine::AnalyticsParams;
+using engine::AnalyticsValue;
 
 /// Reports something that the player did. Sent on `app`.
 struct LogEvent {
