@@ -1,12 +1,21 @@
 #include "app/App.h"
 
 #include "app/SceneGame.h"
+#include "app/debug/Debugger.h"
+#include "app/debug/Performance.h"
+#include "app/logos/TrundellLogo.h"
+#include "app/logos/VelmoraLogo.h"
 #include "shell/AppEvents.h"
 
 namespace zumbalo::app {
 
 App::App(engine::Engine& engine, const engine::Plugins& plugins, const shell::Launch& launch)
-    : context(engine, launch), online(context, plugins), sound(context) {
+    : context(engine, launch),
+      velmoraLogo(launch.loadScene ? nullptr : std::make_unique<VelmoraLogo>(context)),
+      trundellLogo(launch.loadScene ? nullptr : std::make_unique<TrundellLogo>(context)),
+      online(context, plugins),
+      sound(context),
+      performance(context.globals.prodMode ? nullptr : std::make_unique<Performance>(context)) {
   // Whoever asks for a scene gets it on a first launch too, and the tutorial only by asking for that as well.
   if (launch.loadScene) context.globals.firstPlay = launch.firstPlay;
 
@@ -46,7 +55,11 @@ void App::load(bool force) {
 
   context.log("APP >> the gate is open");
   globals.socialMenu = !context.data.startConfig().disableSocial;
-  loadGame();
+  if (globals.prodMode) {
+    loadGame();
+  } else if (!debugger) {
+    debugger = std::make_unique<Debugger>(context);
+  }
 }
 
 void App::loadGame() {

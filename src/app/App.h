@@ -9,7 +9,11 @@
 
 namespace zumbalo::app {
 
+class Debugger;
+class Performance;
 class SceneGame;
+class TrundellLogo;
+class VelmoraLogo;
 
 /// The whole app: its start-up, and the gate that holds the game back until the logo and the sync are both done.
 /// The members are made in the order in which they must hear the events on `app`.
@@ -33,8 +37,12 @@ private:
   bool isServerDone = false;
   bool isLogoDone = false;
   engine::Listeners listeners = listen();
+  std::unique_ptr<VelmoraLogo> velmoraLogo;
+  std::unique_ptr<TrundellLogo> trundellLogo;
   online::Online online;
   shell::Sound sound;
+  std::unique_ptr<Performance> performance;
+  std::unique_ptr<Debugger> debugger;
   std::unique_ptr<SceneGame> sceneGame;
 };
 

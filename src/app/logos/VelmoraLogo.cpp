@@ -1,0 +1,102 @@
+#include "app/logos/VelmoraLogo.h"
+
+#include <array>
+
+#include "app/logos/Cover.h"
+#include "shell/AppEvents.h"
+
+namespace zumbalo::app {
+namespace {
+
+namespace ease = engine::ease;
+using shell::Sfx;
+
+struct Cue {
+  engine::Millis time;
+  Sfx sound;
+};
+
+constexpr std::array cues{Cue{100ms, Sfx::Plop}, Cue{600ms, Sfx::Bounce}, Cue{700ms, Sfx::Jingle},
+                          Cue{830ms, Sfx::Bounce}, Cue{980ms, Sfx::Bounce}};
+
+constexpr double openIris = 1.5;
+constexpr auto fadeInTime = 150ms;
+constexpr auto hideDelay = 50ms;
+constexpr auto irisTime = 500ms;
+
+constexpr double indicatorMargin = 20;
+constexpr auto indicatorDelay = 50ms;
+constexpr auto indicatorScaleTime = 100ms;
+constexpr auto indicatorLeastTime = 1000ms;
+
+}  // namespace
+
+VelmoraLogo::Picture::Picture(shell::Context& context)
+    : group(context.engine.stage, {.x = context.globals.sW, .y = context.globals.sH, .alpha = 0}),
+      bkgr(group, coverImage(context, "logo-bkgr.png")),
+      wordMark(context, group),
+      loadCircleText(context, group) {
+  group.mask = {.image = context.image(fmt::format("{}Images/mask-circle.png", shell::utilsAssets)),
+                .scale = {openIris, openIris}};
+  group.onTouch(engine::swallowTouch);
+}
+
+VelmoraLogo::VelmoraLogo(shell::Context& services) : context(services) {
+  picture.emplace(context);
+
+  engine::Dispatcher& app = context.app;
+  listeners += app.on<shell::AppInit>([this] {
+    if (!context.globals.hasPartnerLogo) animBegin();
+  });
+  listeners += app.on<shell::ShowVelmoraLogo>([this] { animBegin(); });
+  listeners += app.on<shell::LogoShown>([this] { onLogoShown(); });
+  listeners += app.on<shell::ServerResponse>([this] { isServerDone = isActive; });
+  listeners += app.on<shell::GameLoaded>([this] { onGameLoaded(); });
+  listeners += app.onAny<shell::EndUpdate, shell::AppUpdateRequired>([this] { dropIndicator(); });
+}
+
+void VelmoraLogo::animBegin() {
+  isActive = true;
+  trans = context.clock.tween(picture->group).to({.alpha = 1}, fadeInTime).then([this] {
+    picture->wordMark.animIn([this] { context.app.send(shell::LogoShown{}); });
+  });
+  for (const Cue& cue : cues) sounds += context.clock.after(cue.time, [this, &cue] { context.play(cue.sound); });
+}
+
+void VelmoraLogo::onLogoShown() {
+  if (!isActive || isServerDone) return;
+  picture->loadCircleText.animScaleIn({.from = {.y = context.globals.sH - indicatorMargin},
+                                       .time = indicatorScaleTime,
+                                       .delay = indicatorDelay,
+                                       .ease = ease::outQuad});
+  updateBuffer = context.clock.after(indicatorLeastTime, [] {});
+}
+
+void VelmoraLogo::onGameLoaded() {
+  if (!isActive) return;
+  picture->group.toFront();
+  hiding = context.clock.after(hideDelay, [this] {
+    const engine::Millis wait = updateBuffer ? indicatorLeastTime : 0ms;
+    hiding = context.clock.after(wait, [this] { dropIndicator([this] { animOut(); }); });
+  });
+}
+
+void VelmoraLogo::dropIndicator(std::function<void()> onComplete) {
+  if (picture->loadCircleText.isActive) {
+    picture->loadCircleText.animScaleOut(
+        {.time = indicatorScaleTime, .ease = ease::inQuad, .onComplete = std::move(onComplete)});
+  } else if (onComplete) {
+    onComplete();
+  }
+}
+
+void VelmoraLogo::animOut() {
+  context.app.send(shell::LogoHiding{});
+  trans = context.clock.tween(picture->group).to({.maskScale = engine::tinyScale}, irisTime, ease::inQuad).then([this] {
+    listeners.clear();
+    picture.reset();
+    context.app.send(shell::LogoHidden{});
+  });
+}
+
+}  // namespace zumbalo::app
