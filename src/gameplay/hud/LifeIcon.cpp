@@ -1,0 +1,31 @@
+#include "gameplay/hud/LifeIcon.h"
+
+#include "gameplay/objects/BounceObject.h"
+
+namespace zumbalo::gameplay {
+namespace {
+
+constexpr double rowDepth = 50;
+
+}  // namespace
+
+LifeIcon::LifeIcon(HudLayer& layer) : hud(layer), row(hud, "hud/icon-life", rowDepth) {
+  listeners += hud.on<HudStart>([this](auto& game) {
+    isCounting = game.mode != shell::GameMode::Timed;
+    if (isCounting) row.add(game.lives);
+  });
+  listeners += hud.on<HudDead>([this] { loseLife(); });
+  listeners += hud.on<DistributePoints>([this](auto& goal) {
+    if (isCounting && goal.target.kind == ObjectKind::LifeFruit) row.add();
+  });
+}
+
+void LifeIcon::loseLife() {
+  if (row.size() == 0) return;
+  row.removeLast();
+  if (row.size() > 0) return;
+  isCounting = false;
+  hud.scope.send(GameOver{});
+}
+
+}  // namespace zumbalo::gameplay

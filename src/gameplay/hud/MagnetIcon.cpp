@@ -1,0 +1,43 @@
+#include "gameplay/hud/MagnetIcon.h"
+
+namespace zumbalo::gameplay {
+namespace {
+
+constexpr engine::Vec2 fromTopRight{20, 80};
+constexpr auto fadeTime = 150ms;
+constexpr auto blinkTime = 500ms;
+
+}  // namespace
+
+MagnetIcon::MagnetIcon(HudLayer& hud)
+    : clock(hud.context.clock),
+      magnet(hud.group, hud.context.sprites.frame("fruit/item-magnet"),
+             {.x = hud.right() - fromTopRight.x, .isVisible = false}),
+      offset(hud.context.app, magnet, hud.top() + fromTopRight.y) {
+  Scope& scope = hud.scope;
+  listeners += scope.on<ActiveMagnet>([this] { animIn(); });
+  listeners += scope.on<MagnetOutOfTimeSoon>([this] { blink(); });
+  // A magnet may still land after `GameOver`, and then lasts until the menu comes.
+  listeners += scope.onAny<DeactiveMagnet, GameOver, ShowGameOverMenu, Reset, Exit>([this] { animOut(); });
+  listeners += scope.on<Pause>([this] { animTrans.pause(); });
+  listeners += scope.on<Resume>([this] { animTrans.resume(); });
+}
+
+void MagnetIcon::animIn() {
+  isActive = true;
+  magnet.isVisible = true;
+  magnet.alpha = 0;
+  animTrans = clock.tween(magnet).to({.alpha = 1}, fadeTime);
+}
+
+void MagnetIcon::blink() {
+  if (!isActive) return;
+  animTrans = clock.tween(magnet).to({.alpha = 0}, blinkTime / 2).to({.alpha = 1}, blinkTime / 2).repeat();
+}
+
+void MagnetIcon::animOut() {
+  if (!std::exchange(isActive, false)) return;
+  animTrans = clock.tween(magnet).to({.alpha = 0}, fadeTime).then([this] { magnet.isVisible = false; });
+}
+
+}  // namespace zumbalo::gameplay

@@ -1,0 +1,36 @@
+#include "gameplay/hud/ScoreKeeper.h"
+
+#include <algorithm>
+
+namespace zumbalo::gameplay {
+
+void ScoreKeeper::start() {
+  clear();
+  const shell::UpgradeEffect& upgrade = data.effectOf(shell::Upgrade::ScoreMult);
+  multiplier = startMult = upgrade.startvalue;
+  maxMult = upgrade.maxvalue;
+}
+
+std::int64_t ScoreKeeper::statisticScore(int points) {
+  // By worth, not by kind: a golden object counts for the fruit that is worth as much.
+  for (const auto fruit : shell::allOf<shell::FruitKind>) {
+    if (points > 0 && data.server().game.pointfruits[fruit] == points) ++current.fruits[fruit];
+  }
+  const std::int64_t awarded = std::int64_t{points} * multiplier;
+  current.score += awarded;
+  revealFruits();
+  multiplier = std::min(multiplier + 1, maxMult);
+  return awarded;
+}
+
+void ScoreKeeper::revealFruits() {
+  const std::vector<int>& thresholds = data.server().game.fruitRevealScore;
+  const auto last =
+      std::find_if(thresholds.rbegin(), thresholds.rend(), [this](int at) { return at <= current.score; });
+  const auto reached = static_cast<int>(thresholds.rend() - last);
+  if (reached <= data.user.fruitsReveal) return;
+  data.user.fruitsReveal = reached;
+  data.save();
+}
+
+}  // namespace zumbalo::gameplay
