@@ -16,6 +16,13 @@ constexpr auto pauseAdDelay = 100ms;
 constexpr auto appOpenAdDelay = 50ms;
 constexpr auto popupDelay = 1500ms;
 
+/// For a member that only some launches have, and that must still be made in its turn.
+template <typename T, typename... Args>
+std::optional<T> makeIf(bool isWanted, Args&... args) {
+  if (!isWanted) return std::nullopt;
+  return std::optional<T>{std::in_place, args...};
+}
+
 }  // namespace
 
 SceneGame::Art::Art(shell::Context& context) {
@@ -29,6 +36,8 @@ SceneGame::SceneGame(shell::Context& services, online::Online& onlineServices)
       online(onlineServices),
       curtain(scope.group, context.globals.contentSize(), {.fill = curtainColor}, engine::hidden),
       art(context),
+      titleScreen(makeIf<TitleScreen>(!scope.firstPlay, context, scope, online.plugins.ads)),
+      hud(context, scope),
       dashboard(context, scope, online) {
   curtain.onTouch(engine::swallowTouch);
   listen();

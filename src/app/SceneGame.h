@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Shape.h"
 #include "engine/time/Task.h"
 #include "gameplay/Scope.h"
+#include "gameplay/hud/Hud.h"
+#include "gameplay/title/TitleScreen.h"
 #include "menus/Dashboard.h"
 
 namespace zumbalo::app {
@@ -37,6 +41,8 @@ private:
   online::Online& online;
   engine::Rect curtain;
   Art art;
+  std::optional<gameplay::TitleScreen> titleScreen;  ///< On every launch but the first.
+  gameplay::Hud hud;
   menus::Dashboard dashboard;
 
   engine::Task starting;

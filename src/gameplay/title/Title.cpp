@@ -13,14 +13,18 @@ constexpr auto usualOutTime = 350ms;
 
 }  // namespace
 
-Title::Title(shell::Context& services, engine::Group& disp, Scope& scope)
+Title::Title(shell::Context& services, engine::Group& disp, Scope& scope, engine::AdsLibrary& ads)
     : context(services),
       group(disp, engine::hidden),
       title(group, context.image("Images/title-zumbalo.png", engine::Size{256, 82}),
             {.y = 40, .anchor = engine::anchors::bottom}),
       subtitle(group, context.image("Images/title-vantorelle.png", engine::Size{256, 35}),
                {.y = 30, .anchor = engine::anchors::top}) {
-  listeners += scope.on<ShowTitle>([this] { animIn(); });
+  listeners += scope.on<ShowTitle>([this, &ads] {
+    animIn();
+    // The menus that come next ask the library whether it has a video.
+    if (context.config().ads.vungle.isActive) ads.setCurrentProvider(engine::AdProvider::Vungle);
+  });
   listeners += scope.on<TitleScreenTouch>([this](auto& event) { animOut(event.time.value_or(usualOutTime)); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ports/AdsLibrary.h"
 #include "engine/scene/Image.h"
 #include "engine/time/Task.h"
 #include "gameplay/Scope.h"
@@ -9,7 +10,7 @@ namespace zumbalo::gameplay {
 /// The name of the game and the line under it. They pop in once a launch, and leave for good as the main menu comes.
 class Title {
 public:
-  Title(shell::Context& services, engine::Group& disp, Scope& scope);
+  Title(shell::Context& services, engine::Group& disp, Scope& scope, engine::AdsLibrary& ads);
 
 private:
   void animIn();

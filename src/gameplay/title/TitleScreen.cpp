@@ -10,12 +10,12 @@ constexpr auto leaveTime = 350ms;
 
 }  // namespace
 
-TitleScreen::TitleScreen(shell::Context& services, Scope& gameScope)
+TitleScreen::TitleScreen(shell::Context& services, Scope& gameScope, engine::AdsLibrary& ads)
     : Base(services, gameScope.group),
       scope(gameScope),
       touchArea(group, context.globals.contentSize(), {.fill = engine::colors::hitArea}),
       showing(scope.on<ShowTitle>([this] { animFadeIn(); })),
-      title(context, group, scope) {
+      title(context, group, scope, ads) {
   group.onTouch(ui::pressHandler(isTouchEnabled, [this] { leave(); }));
 }
 

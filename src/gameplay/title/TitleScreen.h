@@ -9,7 +9,7 @@ namespace zumbalo::gameplay {
 /// What follows the logos on every launch but the first: the title, until a touch anywhere brings the main menu.
 class TitleScreen : shell::Base {
 public:
-  TitleScreen(shell::Context& services, Scope& gameScope);
+  TitleScreen(shell::Context& services, Scope& gameScope, engine::AdsLibrary& ads);
 
 private:
   void leave();
