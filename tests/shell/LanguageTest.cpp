@@ -30,7 +30,7 @@ TEST(Language, GoesByLanguageThenRegionAmongTheOfferedCodes) {
     const FileIO fileIO{machine.files, machine.logger, true};
     EXPECT_EQ(chooseLanguage(fileIO, {.language = language, .country = country}, machine.logger), code)
         << language << " in " << country << " of " << offered.value_or("no list");
-    EXPECT_EQ(machine.log.count("LANGUAGE >> input:" + language + ", output: " + code + ", region: "), 1);
+    EXPECT_EQ(machine.log.count(fmt::format("LANGUAGE >> input:{}, output: {}, region: ", language, code)), 1);
   }
 }
 
