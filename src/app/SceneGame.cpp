@@ -36,7 +36,7 @@ SceneGame::SceneGame(shell::Context& services, online::Online& onlineServices)
       online(onlineServices),
       curtain(scope.group, context.globals.contentSize(), {.fill = curtainColor}, engine::hidden),
       art(context),
-      titleScreen(makeIf<TitleScreen>(!scope.firstPlay, context, scope, online.plugins.ads)),
+      titleScreen(makeIf<TitleScreen>(!scope.firstPlay, context, scope, online.adsLibrary)),
       hud(context, scope),
       dashboard(context, scope, online) {
   curtain.onTouch(engine::swallowTouch);
