@@ -16,7 +16,7 @@ namespace zumbalo::gameplay {
 struct TitleScreenTouch {
   static constexpr engine::EventId id{"onGameEvent", "onTitleScreenTouch"};
   std::optional<engine::Millis> time;
-  engine::Millis delay{};
+  std::optional<engine::Millis> delay;
   bool menu = false;  ///< From a game: at once, with no zoom.
   bool skipScr = false;
 };

@@ -18,6 +18,10 @@ Dashboard::Dashboard(shell::Context& context, Scope& scope, [[maybe_unused]] onl
   listeners += scope.on<PlayButtonPressed>([this](auto& event) { leave(event.delay); });
   listeners += scope.on<RetryBtn>([this] { blockTouches(); });
   listeners += scope.on<Reset>([this] { leave(0ms); });
+  if (context.globals.prodMode) return;
+  listeners += context.engine.trace.listen([this](const engine::EventId& event) {
+    if (event.name == "onGameEvent") group.context.log("DASHBOARD onGameEvent {} {}", event.phase, group.isVisible);
+  });
 }
 
 void Dashboard::show() {

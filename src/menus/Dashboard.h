@@ -1,10 +1,24 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Shape.h"
 #include "engine/time/Task.h"
 #include "menus/DashboardGroup.h"
+#include "menus/buttons/ModeButton.h"
+#include "menus/buttons/PageButtons.h"
+#include "menus/buttons/PauseButtons.h"
+#include "menus/buttons/PlayButton.h"
+#include "menus/options/PauseScreen.h"
+#include "menus/options/SettingsMenu.h"
+#include "menus/progression/DailyBonusBar.h"
+#include "menus/progression/DailyBonusPopup.h"
+#include "menus/progression/LevelUpPopup.h"
+#include "menus/results/FruitsStats.h"
+#include "menus/results/GameoverScreen.h"
 #include "menus/shop/ItemsUpgradesMenu.h"
 #include "menus/shop/ShopCoin.h"
+#include "menus/status/StatusBar.h"
 
 namespace zumbalo::online {
 class Online;
@@ -19,6 +33,11 @@ public:
   Dashboard(shell::Context& context, gameplay::Scope& scope, online::Online& online);
 
 private:
+  template <typename Menu>
+  std::optional<Menu> madeIf(bool isWanted) {
+    return isWanted ? std::optional<Menu>{std::in_place, group} : std::optional<Menu>{};
+  }
+
   void show();
   void hide();
   void leave(engine::Millis time);
@@ -28,19 +47,29 @@ private:
 
   // SocialMenu
 
-  // BackButton
+  std::optional<BackButton> backButton = madeIf<BackButton>(group.context.globals.socialMenu);
 
   ItemsUpgradesMenu itemsUpgradesMenu{group};
 
-  // PauseScreen, GameoverScreen
+  PauseScreen pauseScreen{group};
+  GameoverScreen gameoverScreen{group};
 
   // FreeRingsMenu
 
-  // FruitsStats, the buttons, the bars and their popups
+  FruitsStats fruitsStats{group};
+  PlayButton playButton{group};
+  std::optional<BonusButton> bonusButton = madeIf<BonusButton>(group.context.config().bonusBtn);
+  ModeButton modeButton{group};
+  MenuButton menuButton{group};
+  RetryButton retryButton{group};
+  StatusBar statusBar{group};
+  DailyBonusBar dailyBonusBar{group};
+  LevelUpPopup levelUpPopup{group};
+  DailyBonusPopup dailyBonusPopup{group};
 
   ShopCoin shopCoin{group};
 
-  // SettingsMenu
+  SettingsMenu settingsMenu{group};
 
   // MoreGameMenu
 

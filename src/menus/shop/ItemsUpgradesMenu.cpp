@@ -19,7 +19,7 @@ ItemsUpgradesMenu::ItemsUpgradesMenu(DashboardGroup& dashboard)
       if (event.menu) {
         showBehindSiblings();
       } else {
-        animZoomIn({.time = event.time, .delay = event.delay});
+        animZoomIn({.time = event.time, .delay = event.delay.value_or(0ms)});
       }
     });
   }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "menus/Popup.h"
+#include "menus/options/SoundSwitch.h"
+
+namespace zumbalo::menus {
+
+/// The sound switches, for when no game is paused.
+class SettingsMenu : public Popup {
+public:
+  explicit SettingsMenu(DashboardGroup& menus);
+
+private:
+  SoundSwitch sfxSwitch{context, group, shell::VolumeTarget::Sfx, {-40, -25}, isTouchEnabled};
+  SoundSwitch musicSwitch{context, group, shell::VolumeTarget::Music, {100, -25}, isTouchEnabled};
+};
+
+}  // namespace zumbalo::menus

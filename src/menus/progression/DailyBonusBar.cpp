@@ -1,0 +1,50 @@
+#include "menus/progression/DailyBonusBar.h"
+
+#include <algorithm>
+
+namespace zumbalo::menus {
+namespace {
+
+// Of the bar's middle, from the left edge of the screen.
+constexpr double xShown = 40;
+constexpr double xHidden = -20;
+constexpr double yBottom = DashboardGroup::yShow + 110;
+
+}  // namespace
+
+DailyBonusBar::DailyBonusBar(DashboardGroup& dashboard)
+    : SlidingBar(dashboard, {xShown - dashboard.context.globals.sW, yBottom},
+                 {xHidden - dashboard.context.globals.sW, yBottom}) {
+  listeners += scope.on<gameplay::Init>([this](auto& event) {
+    if (!event.first) return;
+    bonus.checkTimeOut();
+    bonus.openOnNewDay();
+    setBarHeight();
+  });
+  listeners += scope.on<ShowFruitsStats>([this](auto& event) {
+    if (event.points) {
+      takeScore(*event.points, event.time);
+    } else {
+      setBarHeight();
+    }
+  });
+}
+
+void DailyBonusBar::takeScore(std::int64_t points, engine::Millis time) {
+  bonus.checkTimeOut();
+  setBarHeight();
+  const double reached = bonus.progress() + static_cast<double>(points) / bonus.target();
+  if (bonus.add(points)) {
+    filling = context.clock.tween(fillContainer.size.height).toValue(reached * fillSize.height, time).then([this] {
+      setBarHeight();
+    });
+  }
+  scope.isBonusComplete = context.data.user.dailybonusdue > 0;
+}
+
+void DailyBonusBar::setBarHeight() {
+  filling.cancel();
+  fillContainer.size.height = std::min(bonus.progress(), 1.0) * fillSize.height;
+}
+
+}  // namespace zumbalo::menus

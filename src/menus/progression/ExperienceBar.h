@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Image.h"
+#include "menus/DashboardGroup.h"
+#include "ui/CurrencyBar.h"
+
+namespace zumbalo::menus {
+
+/// Shows the player's level and the way through it, and takes in the score of each game.
+class ExperienceBar : public ui::CurrencyBar {
+public:
+  ExperienceBar(DashboardGroup& dashboard, engine::Group& strip, double x);
+
+  void show(const engine::Pose& pose = {}) override;
+
+private:
+  static constexpr engine::Size fillSize{64, 16};
+
+  void takeScore(std::int64_t points, engine::Millis time);
+  /// Runs evenly from one percentage to another. What lies above 100 shows as full.
+  void animFill(double from, double to, engine::Millis time);
+  double percentOf(std::int64_t experience) const;
+  void showPercent(double percent);
+  void showLevel();
+
+  gameplay::Scope& scope;
+  engine::Image bkgr{group, context.sprites.frame("menus/bar-exp-bkgr")};
+  engine::Container fillContainer{group, fillSize, {.x = -21, .anchor = engine::anchors::left}};
+  engine::Image fill{fillContainer, context.sprites.frame("menus/bar-exp-fill"), {.anchor = engine::anchors::left}};
+  engine::Image shine{group, context.sprites.frame("menus/bar-exp-shine"), {.x = 27, .y = -3, .alpha = 0.8}};
+  engine::Image icon{group, context.sprites.frame("menus/icon-exp-star"), {.x = -35}};
+  engine::Text levelText{group, context.font("SnowDream", 14), "", {.color = engine::colors::black}, {.x = -35}};
+
+  bool isLevelUp = false;  ///< It stands full, and drains on the way back to the main menu.
+  engine::Task filling;
+  engine::Listeners listeners;
+};
+
+}  // namespace zumbalo::menus
