@@ -15,8 +15,12 @@ constexpr double newSpeedWeight = 0.5;   // Evens out fingers that report less o
 constexpr double atRest = 0.05;          // Units, or units a step.
 
 void dragAxis(double& position, double way, double low, double high) {
-  const bool isBeyond = position < low || position > high;
-  position += isBeyond ? way * dragBeyondEnd : way;
+  const auto scalingOvershoot = [low, high](double place, double factor) {
+    const double inside = std::clamp(place, low, high);
+    return inside + (place - inside) * factor;
+  };
+  const double unresisted = scalingOvershoot(position, 1 / dragBeyondEnd) + way;
+  position = scalingOvershoot(unresisted, dragBeyondEnd);
 }
 
 /// Tells whether the axis still moves.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/events/Subscription.h"
 #include "engine/scene/Image.h"
+#include "ui/Download.h"
 
 namespace zumbalo::shell {
 class Context;
@@ -28,7 +28,7 @@ private:
   shell::Context& context;
   engine::Node& defaultPhoto;
   engine::Image realPhoto;
-  engine::Subscription download;
+  Download download;
 };
 
 }  // namespace zumbalo::ui
