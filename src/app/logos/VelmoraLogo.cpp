@@ -19,6 +19,8 @@ struct Cue {
 constexpr std::array cues{Cue{100ms, Sfx::Plop}, Cue{600ms, Sfx::Bounce}, Cue{700ms, Sfx::Jingle},
                           Cue{830ms, Sfx::Bounce}, Cue{980ms, Sfx::Bounce}};
 
+constexpr double irisSide = 560;
+constexpr double irisDiscShare = 0.98;  // Of its picture's width.
 constexpr double openIris = 1.5;
 constexpr auto fadeInTime = 150ms;
 constexpr auto hideDelay = 50ms;
@@ -36,8 +38,11 @@ VelmoraLogo::Picture::Picture(shell::Context& context)
       bkgr(group, coverImage(context, "logo-bkgr.png")),
       wordMark(context, group),
       loadCircleText(context, group) {
-  group.mask = {.image = context.image(fmt::format("{}Images/mask-circle.png", shell::utilsAssets)),
-                .scale = {openIris, openIris}};
+  const double diagonal = engine::Vec2{context.globals.dW, context.globals.dH}.length();
+  const double side = std::max(irisSide, diagonal / (openIris * irisDiscShare));  // For the very widest screens.
+  group.mask = {
+      .image = context.image(fmt::format("{}Images/mask-circle.png", shell::utilsAssets), engine::Size{side, side}),
+      .scale = {openIris, openIris}};
   group.onTouch(engine::swallowTouch);
 }
 
