@@ -21,9 +21,10 @@ public:
   void animScreenIn();
   /// Does nothing while it is hidden.
   void animScreenOut();
-  void hide();
 
 private:
+  void hide();
+
   shell::Context& context;
   engine::Rect screen;
   engine::Task fade;

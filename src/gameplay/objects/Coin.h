@@ -29,7 +29,6 @@ public:
   const Motion& motion() const { return course; }
   /// In the play layer. A collected ring keeps the place where it was caught.
   engine::Vec2 position() const { return ring.position(); }
-  void setPosition(engine::Vec2 place) { ring.setPosition(place); }
 
 private:
   void move();

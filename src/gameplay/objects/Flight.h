@@ -20,10 +20,27 @@ struct Contact {
 
 /// A fall under gravity, with no drag.
 struct Motion {
+  // How a normal steers a bounce.
+  static constexpr double slant = 3.5;
+  static constexpr double biasToCrate = 0.3;
+  static constexpr double lift = 8;
+  static constexpr double weakestRise = 3;
+  static constexpr double usualRise = 6;
+
   /// Advances by a frame, and tells how far that went.
   engine::Vec2 step() {
     velocity.y += gravity;
     return velocity;
+  }
+
+  /// Straight up, or where the contact has a normal, steered by it.
+  void bounceOnBush(const std::optional<engine::Vec2>& normal) {
+    if (!normal) {
+      velocity.y = -bouncePower;
+      return;
+    }
+    velocity = {slant * (normal->x + biasToCrate), -lift * normal->y};
+    if (velocity.y > -weakestRise) velocity.y = -usualRise;
   }
 
   /// Spends a ground bounce. False when none was left.

@@ -21,7 +21,7 @@ private:
   void forEachInFlight(void (BounceObject::*act)());
 
   FruitFrames fruitFrames;
-  shell::EnumMap<shell::SpawnKind, ObjectKind> classes;
+  shell::EnumMap<shell::SpawnKind, ObjectKind> classes;  ///< A pool refers to its entry here.
   shell::EnumMap<shell::SpawnKind, std::optional<shell::Pool<BounceObject>>> pools;
   engine::Listeners listeners;
 };
