@@ -26,7 +26,7 @@ std::optional<T> makeIf(bool isWanted, Args&... args) {
 }  // namespace
 
 SceneGame::Art::Art(shell::Context& context) {
-  context.sprites.loadSheet("game");
+  for (const auto* sheet : {"game", "anim", "explosion"}) context.sprites.loadSheet(sheet);
   context.charsets.registerAll();
 }
 
@@ -38,7 +38,10 @@ SceneGame::SceneGame(shell::Context& services, online::Online& onlineServices)
       art(context),
       titleScreen(makeIf<TitleScreen>(!scope.firstPlay, context, scope, online.adsLibrary)),
       hud(context, scope),
-      dashboard(context, scope, online) {
+      dashboard(context, scope, online),
+      tutorial(makeIf<Tutorial>(scope.firstPlay, context, scope, background.fogr, player.group, objects)) {
+  background.follow(player.group);
+  player.watch(collision);
   curtain.onTouch(engine::swallowTouch);
   listen();
   if (!scope.firstPlay) context.app.send(shell::PlayMusic{shell::Music::Menu});

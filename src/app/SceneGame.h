@@ -4,9 +4,21 @@
 
 #include "engine/scene/Shape.h"
 #include "engine/time/Task.h"
+#include "gameplay/Background.h"
+#include "gameplay/Collision.h"
+#include "gameplay/Field.h"
+#include "gameplay/Goal.h"
 #include "gameplay/Scope.h"
+#include "gameplay/Spawn.h"
+#include "gameplay/effects/Explosion.h"
+#include "gameplay/effects/Leaf.h"
+#include "gameplay/effects/Sparkle.h"
+#include "gameplay/hud/Banners.h"
 #include "gameplay/hud/Hud.h"
+#include "gameplay/objects/Coins.h"
+#include "gameplay/player/Player.h"
 #include "gameplay/title/TitleScreen.h"
+#include "gameplay/tutorial/Tutorial.h"
 #include "menus/Dashboard.h"
 
 namespace zumbalo::app {
@@ -16,6 +28,9 @@ namespace zumbalo::app {
 class SceneGame {
 public:
   SceneGame(shell::Context& services, online::Online& onlineServices);
+
+  /// The play field, for those who drive a game from outside.
+  gameplay::Field field() { return {scope, objects, player, collision}; }
 
   gameplay::Scope scope;
 
@@ -41,9 +56,21 @@ private:
   online::Online& online;
   engine::Rect curtain;
   Art art;
+  gameplay::Background background{context, scope};
+  gameplay::Sparkles sparkles{context, background.fogr, scope};
+  gameplay::Explosions explosions{context, background.fogr, scope};
   std::optional<gameplay::TitleScreen> titleScreen;  ///< On every launch but the first.
   gameplay::Hud hud;
   menus::Dashboard dashboard;
+  gameplay::Player player{context, background.group, scope};
+  gameplay::Coins coins{context, background.fogr, scope, player.group};
+  gameplay::Leaves leaves{context, background.fogr, scope};
+  gameplay::ObjectPools objects{context, background.fogr, scope};
+  gameplay::Spawn spawn{context, scope, objects};
+  gameplay::Goal goal{context, background.fogr, scope};
+  gameplay::FruitsBonusText fruitsBonusText{context, background.fogr, scope};
+  std::optional<gameplay::Tutorial> tutorial;  ///< On the first launch only.
+  gameplay::Collision collision{context, background.fogr, scope, player, goal};
 
   engine::Task starting;
   engine::Task curtainFade;

@@ -32,7 +32,8 @@ engine::Size bandSize(const shell::Globals& globals) { return {globals.dW + band
 double pictureScale(const shell::Globals& globals) {
   const double width = globals.dW + 2 * (globals.sW * pictureParallax + shakeReach.x);
   const double height = globals.dH + 2 * shakeReach.y;
-  return std::max({pictureZoom * pictureSize.width / globals.dW, width / pictureSize.width, height / pictureSize.height});
+  return std::max(
+      {pictureZoom * pictureSize.width / globals.dW, width / pictureSize.width, height / pictureSize.height});
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace zumbalo::gameplay {
 
-BoughtItem::BoughtItem(const shell::Context& services, Scope& scope, shell::Item which) : context(services), item(which) {
+BoughtItem::BoughtItem(const shell::Context& services, Scope& scope, shell::Item which)
+    : context(services), item(which) {
   listeners += scope.on<BuyItems>([this](auto& event) {
     if (event.item == item) isBought = true;
   });

@@ -11,7 +11,8 @@ constexpr auto fadeTime = 500ms;
 }  // namespace
 
 DimScreen::DimScreen(shell::Context& services, engine::Group& landscape, Scope& scope)
-    : context(services), screen(landscape, context.globals.contentSize(), {.fill = engine::colors::dim}, engine::hidden) {
+    : context(services),
+      screen(landscape, context.globals.contentSize(), {.fill = engine::colors::dim}, engine::hidden) {
   listeners += scope.on<Init>([this, &scope] { scope.firstPlay ? animScreenIn() : hide(); });
   listeners += scope.onAny<Finish, EndFruitFrenzy>([this] { animScreenOut(); });
   listeners += scope.on<Pause>([this](auto& event) {

@@ -23,7 +23,8 @@ Lottery::Prize Lottery::getLuckyItem(shell::GameMode mode) {
   const bool isTimed = mode == shell::GameMode::Timed;
   // Where they add up to more than 100, the last ones lose.
   const std::array shares{
-      isTimed ? Share{{SpawnKind::Clock}, percentOf(Upgrade::Clock)} : Share{{SpawnKind::Life}, percentOf(Upgrade::Lives)},
+      isTimed ? Share{{SpawnKind::Clock}, percentOf(Upgrade::Clock)}
+              : Share{{SpawnKind::Life}, percentOf(Upgrade::Lives)},
       Share{{SpawnKind::Bomb}, static_cast<double>(rules.bomb.percent)},
       Share{{SpawnKind::Golden}, percentOf(Upgrade::GoldenFruit) + moreGolden.effect()},
       Share{{SpawnKind::Rainbow}, percentOf(Upgrade::Frenzy) + moreRainbows.effect()},

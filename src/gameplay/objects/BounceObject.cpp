@@ -105,21 +105,13 @@ void BounceObject::move() {
 
 void BounceObject::collide(const Contact& contact) {
   switch (contact.type) {
-    case Contact::Type::Player:
-      hitBush(contact.normal);
-      break;
+    case Contact::Type::Player: hitBush(contact.normal); break;
     case Contact::Type::Ground:
       if (course.bounceOnGround()) scope.send(Lucky{*this});
       break;
-    case Contact::Type::Goal:
-      landInCrate();
-      break;
-    case Contact::Type::HitsRightWall:
-      course.velocity.x = 0;
-      break;
-    case Contact::Type::OffScreen:
-      leaveScreen();
-      break;
+    case Contact::Type::Goal: landInCrate(); break;
+    case Contact::Type::HitsRightWall: course.velocity.x = 0; break;
+    case Contact::Type::OffScreen: leaveScreen(); break;
   }
 }
 

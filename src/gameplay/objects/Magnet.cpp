@@ -12,7 +12,9 @@ constexpr double reach = 300;
 constexpr double strengthAtFullPower = 3;
 constexpr double percentBeforeWarning = 70;
 
-engine::Millis wholeMillis(double seconds, double percent) { return engine::Millis{std::floor(seconds * 10 * percent)}; }
+engine::Millis wholeMillis(double seconds, double percent) {
+  return engine::Millis{std::floor(seconds * 10 * percent)};
+}
 
 }  // namespace
 

@@ -124,11 +124,10 @@ void Face::blink() {
   const auto open = [this] { openEyes(); };
   closeEyes();
   if (random.between(1, 2) == 1) {
-    blinkTimer = context.clock.sequence()
-                     .wait(singleBlink)
-                     .then(open)
-                     .wait(random.between(1500, 2500) * 1ms)
-                     .then([this] { blink(); });
+    blinkTimer =
+        context.clock.sequence().wait(singleBlink).then(open).wait(random.between(1500, 2500) * 1ms).then([this] {
+          blink();
+        });
   } else {
     blinkTimer = context.clock.sequence()
                      .wait(quickBlink)

@@ -19,7 +19,8 @@ constexpr auto hopTime = 300ms;
 
 }  // namespace
 
-Fall::Fall(shell::Context& services, Scope& gameScope, Body& apeBody) : context(services), scope(gameScope), body(apeBody) {
+Fall::Fall(shell::Context& services, Scope& gameScope, Body& apeBody)
+    : context(services), scope(gameScope), body(apeBody) {
   listeners += scope.on<Init>([this] { isAllFruitCoinOff = isPaused = false; });
   listeners += scope.on<AllFruitCoinOff>([this] { isAllFruitCoinOff = true; });
   listeners += scope.on<Pause>([this] { isPaused = true; });
