@@ -1,0 +1,127 @@
+#include "menus/Visit.h"
+#include "menus/progression/DailyBonus.h"
+#include "menus/progression/Experience.h"
+#include "support/Rig.h"
+
+namespace zumbalo::test {
+namespace {
+
+using shell::FruitKind;
+
+constexpr std::int64_t hour = 3600;
+const nlohmann::json slowLevels = R"({"game": {"exp": [100000]}})"_json;
+
+TEST(Experience, MoreThanTheNeedGivesOneLevelAndTheRestIsDropped) {
+  struct Case {
+    int level, exp, points, newLevel, newExp;
+  };
+  shell::GameConfig rules;
+  rules.exp = {{100, 200}};
+  for (const Case& each : {Case{1, 90, 20, 2, 0}, Case{1, 90, 10, 1, 100}, Case{1, 0, 950, 2, 0},
+                           Case{7, 0, 200, 7, 200}, Case{7, 1, 200, 8, 0}, Case{1, 150, 0, 2, 0}}) {
+    shell::UserRecord user{.level = each.level, .exp = each.exp};
+    EXPECT_EQ(menus::gainExperience(user, rules, each.points), each.newLevel > each.level);
+    EXPECT_EQ(user.level, each.newLevel);
+    EXPECT_EQ(user.exp, each.newExp);
+  }
+}
+
+TEST(DailyBonus, ClosesAtItsTargetUntilALaunchOnAnotherAfternoon) {
+  MenuMachine machine{{{"dailybonus", 1000}}};
+  Rig rig{machine};
+  menus::DailyBonus bonus{rig.context};
+  const shell::UserRecord& user = rig.context.data.user;
+
+  bonus.add(199);
+  EXPECT_FALSE(user.isBonusComplete);
+  bonus.add(400);
+  EXPECT_EQ(machine.savedUser()["dailybonus"], 1200);
+  EXPECT_EQ(machine.savedUser()["isBonusComplete"], true);
+
+  machine.wallClock.start += 23 * hour;
+  bonus.checkTimeOut();
+  EXPECT_EQ(bonus.progress(), 1);
+  machine.wallClock.start += 1;
+  bonus.checkTimeOut();
+  EXPECT_EQ(bonus.progress(), 0);
+  bonus.openOnNewDay();
+  EXPECT_FALSE(bonus.add(10)) << "it is only eleven o'clock";
+
+  machine.wallClock.start += hour;
+  bonus.openOnNewDay();
+  EXPECT_TRUE(bonus.add(600));
+  EXPECT_EQ(bonus.progress(), 0.5);
+  rig.context.data.user.upgrades.set("scoremult", 2);
+  EXPECT_EQ(bonus.progress(), 0.25);
+}
+
+TEST(GameOver, CountsUpThenAddsTheLevelBonusAndKeepsTheBest) {
+  MenuMachine machine{{{"level", 4}, {"scores", {{"puzzle", 123}}}}, slowLevels};
+  Visit game{machine};
+  game.finishGame({.score = 250});
+  game.step(5);
+  EXPECT_TRUE(game.sees("18"));
+  EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
+  EXPECT_EQ(machine.savedUser()["exp"], 260);
+  game.step(90);
+  EXPECT_TRUE(game.sees("250") && game.sees("123"));
+  game.wait(300ms);
+  EXPECT_EQ(game.count("260"), 2);
+  EXPECT_TRUE(game.sees("+4%"));
+
+  game.press("menus/btn-play");
+  game.finishGame({.score = 20});
+  game.wait(500ms);
+  EXPECT_TRUE(game.sees("21") && game.sees("260"));
+  EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
+}
+
+TEST(GameOver, OnlyAFruitFirstCaughtInThisGameShines) {
+  MenuMachine machine{{{"fruits", {{"apple", 3}, {"banana", 2}, {"durian", 9}}}}};
+  Visit game{machine};
+  gameplay::Tally result;
+  result.fruits[FruitKind::Apple] = 1;
+  result.fruits[FruitKind::Banana] = 2;
+  game.finishGame(result);
+  game.wait(1s);
+  EXPECT_TRUE(game.sees("menus/icon-apple") && game.sees("menus/icon-orange-hidden"));
+  ASSERT_EQ(game.count("menus/icon-shine"), 1);
+  EXPECT_NEAR(game.placeOf("menus/icon-shine").x, game.placeOf("menus/icon-banana").x, 0.01);
+  EXPECT_EQ(machine.savedUser()["fruits"]["durian"], 9);
+}
+
+TEST(GameOver, TheLevelUpComesFirstAndTheBonusPaysOnce) {
+  for (const bool isRings : {true, false}) {
+    MenuMachine machine{noRecord, {{"game", {{"dailybonus", {{"coinpercent", isRings ? 100 : 0}}}}}}};
+    Visit game{machine};
+    game.finishGame({.score = 2000});
+    game.wait(2s);
+    EXPECT_TRUE(game.sees("New Score Bonus 2%") && game.sees("100%"));
+    EXPECT_FALSE(game.sees("menus/btn-get"));
+    game.press("menus/btn-quit");
+    EXPECT_TRUE(game.sees(isRings ? "250" : "x5"));
+    game.pressBoth("menus/btn-get", "menus/btn-get");
+    EXPECT_EQ(machine.savedUser()["softCurrency"], isRings ? 250 : 0);
+    EXPECT_EQ(machine.savedUser()["hardCurrency"], isRings ? 0 : 5);
+
+    game.press("menus/btn-play");
+    game.step(5);
+    EXPECT_TRUE(game.sees("0%")) << "the experience bar has drained";
+  }
+}
+
+TEST(GameOver, ABonusThatWasNotCollectedIsOfferedAfterTheNextGame) {
+  MenuMachine machine{noRecord, slowLevels};
+  Visit{machine}.finishGame({.score = 2000});
+
+  for (const bool isDue : {true, false}) {
+    Visit game{machine};
+    game.finishGame({});
+    game.wait(2s);
+    ASSERT_EQ(game.sees("menus/btn-get"), isDue);
+    if (isDue) game.press("menus/btn-get");
+  }
+}
+
+}  // namespace
+}  // namespace zumbalo::test
