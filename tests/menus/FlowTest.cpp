@@ -83,7 +83,7 @@ TEST(MenuFlow, PlayStartsOneGameAndNothingOpensBehindIt) {
     MenuMachine machine;
     Visit game{machine};
     game.pressBoth("menus/btn-play", other);
-    EXPECT_EQ(game.heard("start"), 1);
+    EXPECT_EQ(game.heard("onPlayButton"), 1);
     EXPECT_EQ(game.heard("settingsBtn") + game.heard("softCurrencyBtn"), 0);
   }
 }
