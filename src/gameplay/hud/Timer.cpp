@@ -8,19 +8,26 @@ namespace zumbalo::gameplay {
 namespace {
 
 constexpr engine::Size fullBar{200, 16};
+constexpr double barLeft = -95;
+constexpr double barCentre = barLeft + fullBar.width / 2;
+/// Of the groove in the background's picture, which is stretched to hold the full bar.
+constexpr double grooveWidth = 181;
 
 }  // namespace
 
 Timer::Timer(HudLayer& layer)
     : hud(layer),
       group(hud.group, {.y = hud.top() + HudLayer::yBorder, .isVisible = false}),
-      bkgr(group, hud.context.sprites.frame("hud/timer-bkgr")),
-      fillContainer(group, fullBar, {.x = -95, .anchor = engine::anchors::left}),
+      bkgr(group, hud.context.sprites.frame("hud/timer-bkgr"), {.x = barCentre}),
+      fillContainer(group, fullBar, {.x = barLeft, .anchor = engine::anchors::left}),
       fill(fillContainer, hud.context.sprites.frame("hud/timer-fill"), {.anchor = engine::anchors::left}),
       shine(group, hud.context.sprites.frame("hud/timer-shine"), {.x = 75, .y = -3}),
       clock(group, hud.context.sprites.frame("hud/icon-clock"), {.x = -105}),
       // Laying out every digit now keeps the face from preparing one in play.
-      txtTimeRemain(group, hud.context.font("SnowDream", 14), "0123456789") {
+      txtTimeRemain(group, hud.context.font("SnowDream", 14), "0123456789", {}, {.x = barCentre}) {
+  bkgr.xScale = fullBar.width / grooveWidth;
+  fill.xScale = fullBar.width / fill.width();
+
   listeners += hud.on<HudStart>([this](auto& game) {
     if (game.mode == shell::GameMode::Timed) show(game.maxTime);
   });
