@@ -5,7 +5,6 @@
 namespace zumbalo::gameplay {
 namespace {
 
-using shell::Item;
 using shell::Upgrade;
 
 constexpr auto fadeInTime = 500ms;
@@ -20,12 +19,6 @@ Hud::Hud(shell::Context& services, Scope& scene) : context(services), scope(scen
 }
 
 void Hud::listenToCourse() {
-  listeners += scope.on<BuyItems>([this](auto& event) {
-    if (event.item) bonuses[*event.item] = context.data.effectOf(*event.item);
-  });
-  listeners += scope.on<CancelBuyItem>([this](auto& event) {
-    if (event.item) bonuses[*event.item] = 0;
-  });
   listeners += scope.on<Init>([this](auto& event) {
     mode = event.mode;
     keeper.clear();
@@ -34,10 +27,7 @@ void Hud::listenToCourse() {
     if (!scope.firstPlay) start();
   });
   listeners += scope.onAny<Pause, ShowGameOverMenu>([this] { scope.send(Statistic{keeper.tally()}); });
-  listeners += scope.onAny<Reset, Exit>([this] {
-    bonuses = {};
-    keeper.clear();
-  });
+  listeners += scope.onAny<Reset, Exit>([this] { keeper.clear(); });
   listeners += scope.on<Quit>([this](auto& event) { animOut(event.time * fadeOutFactor); });
 }
 
@@ -65,15 +55,15 @@ void Hud::start() {
   layer.group.toFront();
   fade = context.clock.tween(layer.group).to({.alpha = 1}, fadeInTime);
 
-  const auto allowance = [this](Upgrade upgrade, Item item) {
-    return context.data.effectOf(upgrade).startvalue + bonuses[item];
+  const auto allowance = [this](Upgrade upgrade, const BoughtItem& bonus) {
+    return context.data.effectOf(upgrade).startvalue + bonus.effect();
   };
   keeper.start();
-  scope.specials = static_cast<int>(allowance(Upgrade::Specials, Item::ExtraSpecials));
+  scope.specials = static_cast<int>(allowance(Upgrade::Specials, bonusSpecials));
   layer.send(HudStart{.mult = keeper.mult(),
-                      .lives = static_cast<int>(allowance(Upgrade::Lives, Item::ExtraLives)),
+                      .lives = static_cast<int>(allowance(Upgrade::Lives, bonusLives)),
                       .specials = scope.specials,
-                      .maxTime = allowance(Upgrade::Clock, Item::ExtraTime),
+                      .maxTime = allowance(Upgrade::Clock, bonusTime),
                       .mode = mode});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/BoughtItem.h"
 #include "gameplay/hud/Banners.h"
 #include "gameplay/hud/CoinText.h"
 #include "gameplay/hud/FruitArrow.h"
@@ -58,11 +59,13 @@ private:
   MagnetIcon magnetIcon{layer};
   FruitArrow fruitArrow{layer};
 
+  BoughtItem bonusLives{context, scope, shell::Item::ExtraLives};
+  BoughtItem bonusSpecials{context, scope, shell::Item::ExtraSpecials};
+  BoughtItem bonusTime{context, scope, shell::Item::ExtraTime};
   ScoreKeeper keeper{context.data};
   SpecialFreeze special{layer};
   shell::GameMode mode = shell::GameMode::Puzzle;
-  shell::EnumMap<shell::Item, double> bonuses;  ///< The effects of the items bought for the next game.
-  bool hasStarted = false;                      ///< An ordinary game has begun since the launch.
+  bool hasStarted = false;  ///< An ordinary game has begun since the launch.
   engine::Task fade;
   engine::Listeners listeners;
 };
