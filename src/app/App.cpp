@@ -64,6 +64,7 @@ void App::load(bool force) {
 
 void App::loadGame() {
   if (sceneGame) return;
+  online.start();  // A launch that goes past the gate has not waited for the sync.
   sceneGame = std::make_unique<SceneGame>(context, online);
   context.app.send(shell::GameLoaded{});
   if (!context.globals.loadScene) return;

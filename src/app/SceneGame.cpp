@@ -1,6 +1,7 @@
 #include "app/SceneGame.h"
 
 #include "online/Online.h"
+#include "online/ServerEvents.h"
 #include "shell/AdEvents.h"
 #include "shell/AppEvents.h"
 
@@ -60,6 +61,7 @@ void SceneGame::listen() {
     starting = context.clock.after(event.delay, [this] { startGame(); });
   });
   listeners += scope.on<ShowGameOverMenu>([this] { onShowGameOverMenu(); });
+  listeners += scope.on<RateMeButton>([this] { rateGame(true); });
   listeners += scope.on<CheckUserStats>([this] { checkUserStats(); });
 
   listeners += context.app.on<shell::LogoHiding>([this] { onLogoHiding(); });
@@ -79,11 +81,25 @@ void SceneGame::onLogoHiding() {
 
 void SceneGame::onLogoHidden() {
   if (context.globals.firstPlay) return;
+  if (online.customInterstitial.isEnabled) {
+    showHouseAd();
+    return;
+  }
   showTitle();
   if (context.config().ads.fullscreenAppOpen) {
     adRequest = context.clock.after(appOpenAdDelay,
                                     [this] { context.app.send(ShowAd{.type = AdType::Fullscreen, .force = true}); });
   }
+}
+
+/// The title follows it, or comes at once when no image could be had.
+void SceneGame::showHouseAd() {
+  using Phase = online::CustomInterstitial::Phase;
+  const auto listener = [this](Phase phase) {
+    if (phase == Phase::Hidden) showTitle();
+  };
+  const engine::Vec2 centre{context.globals.sW, context.globals.sH};
+  if (!online.customInterstitial.animScaleIn({.position = centre, .listener = listener})) showTitle();
 }
 
 void SceneGame::showTitle() {
@@ -127,8 +143,14 @@ void SceneGame::onShowGameOverMenu() {
   context.app.send(shell::HideAds{});
   context.app.send(ShowAd{.type = AdType::Fullscreen});
   context.data.user.gameplays += 1;
+  rateGame(false);
   summing = context.clock.after(1ms, [this] { addAllScores(); });
   popups = context.clock.after(popupDelay, [this] { checkUserStats(); });
+}
+
+void SceneGame::rateGame(bool force) {
+  online::RateMe& rateMe = online.rateMe;
+  if (force || (!rateMe.hasRatedGame() && rateMe.checkShouldRate())) rateMe.showAlert(context.config().rateme);
 }
 
 void SceneGame::addAllScores() {
@@ -146,6 +168,7 @@ void SceneGame::addAllScores() {
                                 {"diamonds", user.hardCurrency},
                                 {"upgrades", Numbers{user.upgrades.byName().begin(), user.upgrades.byName().end()}},
                                 {"fruitsReveal", user.fruitsReveal}});
+  if (online.facebook.isLoggedIn) context.app.send(online::SyncScores{});
 }
 
 void SceneGame::checkUserStats() {

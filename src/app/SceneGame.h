@@ -43,12 +43,14 @@ private:
   void listen();
   void onLogoHiding();
   void onLogoHidden();
+  void showHouseAd();
   void showTitle();
   void sendInit(shell::GameMode mode, bool first = false);
   void startGame();
   void retry(engine::Millis time);
   void pause(const gameplay::Pause& event);
   void onShowGameOverMenu();
+  void rateGame(bool force);
   void addAllScores();
   void checkUserStats();
 

@@ -1,15 +1,20 @@
 #include "online/Online.h"
 
-#include "shell/AppEvents.h"
-#include "shell/Context.h"
-
 namespace zumbalo::online {
 
 Online::Online(shell::Context& services, const engine::Plugins& libraries)
-    : adsLibrary(libraries.ads), facebook(services, libraries.social), customBanner(services), context(services) {
-  untilTheSyncExists = context.app.on<shell::LogoShown>([this] { context.app.send(shell::ServerResponse{}); });
-}
+    : adsLibrary(libraries.ads),
+      facebook(services, libraries.social),
+      customBanner(services),
+      customInterstitial(services),
+      rateMe(services),
+      context(services),
+      plugins(libraries) {}
 
-void Online::start() {}
+void Online::start() {
+  if (ads) return;
+  ads.emplace(context, plugins);
+  flurry.emplace(context, plugins.analytics);
+}
 
 }  // namespace zumbalo::online

@@ -16,6 +16,7 @@ std::string addSuffixToFilename(std::string name, std::string_view suffix) {
 }
 
 engine::Subscription ImageDownloader::download(const shell::ImageEntry& entry, OnDone onDone) {
+  isEnabled = true;
   const auto listener = std::make_shared<engine::Slot<bool, const std::string&>>(std::move(onDone));
   const auto answer = [listener, filename = entry.filename](bool found) {
     if (std::exchange(listener->isLive, false) && listener->call) listener->call(found, filename);

@@ -38,6 +38,9 @@ public:
   /// Destroys every cached image.
   virtual void clearCached() { cached.clear(); }
 
+  /// Whether any image was asked for in this launch, whatever came of it.
+  bool isEnabled = false;
+
 protected:
   /// Dips the image's scale and brings it back.
   engine::Tween animClick(HouseImage& target);

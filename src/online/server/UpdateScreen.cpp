@@ -1,0 +1,25 @@
+#include "online/server/UpdateScreen.h"
+
+#include "shell/Context.h"
+
+namespace zumbalo::online {
+namespace {
+
+constexpr std::string_view font = "ArialRoundedMTBold";
+constexpr auto fadeDelay = 500ms;
+constexpr auto fadeTime = 500ms;
+
+}  // namespace
+
+UpdateScreen::UpdateScreen(shell::Context& context, const shell::StartNotice& notice)
+    : group(context.engine.stage, {.x = context.globals.sW, .y = 1.5 * context.globals.sH, .alpha = 0}),
+      message(group, context.font(font, 16), notice.update.msg,
+              {.width = 0.8 * context.globals.dW, .align = engine::Align::Centre}),
+      button(context, group, {.text = notice.update.btn, .size = {130, 50}, .font = font, .bgColor = {0, 0.24, 0.78}},
+             {0, 50}),
+      fade(context.clock.tween(group).wait(fadeDelay).to({.alpha = 1}, fadeTime)) {
+  button.onPress([&context, link = notice.storeLink] { context.openUrl(link); });
+  button.show();
+}
+
+}  // namespace zumbalo::online
