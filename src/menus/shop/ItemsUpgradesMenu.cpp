@@ -24,6 +24,7 @@ ItemsUpgradesMenu::ItemsUpgradesMenu(DashboardGroup& dashboard)
     });
   }
   listeners += scope.on<gameplay::PlayButtonPressed>([this](auto& event) {
+    if (!isActive) return;  // A launch can go straight into a game.
     animZoomOut({.time = event.time});
     if (context.globals.socialMenu) screen.isVisible = false;
   });

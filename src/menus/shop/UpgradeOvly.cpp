@@ -10,8 +10,8 @@ namespace {
 using engine::anchors::left;
 
 constexpr double titleRoom = 210;
-constexpr double statsX = -26;
-constexpr double statsRoom = 146;
+constexpr double statsX = -22;
+constexpr double statsRoom = 138;
 constexpr engine::Vec2 firstPip{-38, -50};
 constexpr double pipSpacing = 14;
 constexpr engine::Color yellow{1, 1, 0};
@@ -22,8 +22,8 @@ UpgradeOvly::UpgradeOvly(DashboardGroup& menus, const shell::UpgradeRecord& upgr
     : ShopOvly(menus, "bkgr-menu-ovly2"),
       data(upgrade),
       title(group, shopFont(context, 22), data.title, {.color = data.textColor}, {.y = -92}),
-      icon(context, group, data, {.x = -88, .y = -24}),
-      arrow(group, shopFrame(context, "icon-upg-arrow2"), {.x = -39, .y = -13}),
+      icon(context, group, data, {.x = -85, .y = -24}),
+      arrow(group, shopFrame(context, "icon-upg-arrow2"), {.x = -36, .y = -13}),
       currentStats(group, shopFont(context, 13), "", {}, {.x = statsX, .y = -24, .anchor = left}),
       nextStats(group, shopFont(context, 13), "", {.color = yellow}, {.x = statsX, .y = -3, .anchor = left}),
       desc(group, shopFont(context, 12), data.desc, {.width = 200, .align = engine::Align::Centre}, {.y = 39}),

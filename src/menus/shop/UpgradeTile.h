@@ -16,7 +16,7 @@ class UpgradeTile : public engine::Group {
 public:
   static constexpr double iconY = -10;
   static constexpr double iconRoom = 44;
-  static constexpr double levelY = 22;
+  static constexpr double levelY = 23;
 
   UpgradeTile(shell::Context& context, engine::Group& parent, const shell::UpgradeRecord& upgrade,
               const engine::Setup& setup = {});
