@@ -40,7 +40,7 @@ GameoverScreen::GameoverScreen(DashboardGroup& dashboard)
   });
   listeners += scope.on<Statistic>([this](auto& event) { score = shell::Amount{event.target.score}; });
   listeners += scope.on<ShowGameOverMenu>([this] { open(); });
-  listeners += scope.on<Exit>([this] { hide(); });
+  listeners += scope.onAny<Reset, Exit>([this] { hide(); });
 }
 
 void GameoverScreen::hide() {
