@@ -48,6 +48,12 @@ void tap(Call& call) {
   if (!call.harness.tap(what)) throw std::runtime_error{fmt::format("nothing on the screen is \"{}\"", what)};
 }
 
+void autoplay(Call& call) {
+  const int frames = call.arguments.count();
+  call.arguments.end();
+  call.game.autoplay(frames);
+}
+
 void suspend(Call& call) {
   call.arguments.end();
   call.harness.engine.notify(engine::SystemEvent::Suspend);
@@ -94,6 +100,7 @@ constexpr std::array commands{
     Command{"move", finger<&Harness::move>},
     Command{"up", finger<&Harness::up>},
     Command{"tap", tap},
+    Command{"autoplay", autoplay},
     Command{"suspend", suspend},
     Command{"look", look},
     Command{"shot", shot},

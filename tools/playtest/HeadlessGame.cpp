@@ -1,5 +1,6 @@
 #include "playtest/HeadlessGame.h"
 
+#include "app/SceneGame.h"
 #include "platform/DeviceFacts.h"
 
 namespace zumbalo::playtest {
@@ -26,6 +27,13 @@ HeadlessGame::~HeadlessGame() {
   // The last line printed is always the answer to the last command.
   tracing = {};
   driver.engine.notify(engine::SystemEvent::Exit);
+}
+
+void HeadlessGame::autoplay(int frames) {
+  for (; frames > 0 && app.scene() == nullptr; --frames) driver.step();
+  if (frames == 0) return;
+  if (!bot) bot.emplace(driver, app.scene()->field());
+  bot->play(frames);
 }
 
 platform::Pixels HeadlessGame::screenshot() {

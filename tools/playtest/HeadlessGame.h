@@ -10,6 +10,7 @@
 #include "platform/graphics/TrueTypeFonts.h"
 #include "platform/standins/Standins.h"
 #include "playtest/Transcript.h"
+#include "support/Bot.h"
 #include "support/Harness.h"
 
 namespace zumbalo::playtest {
@@ -25,6 +26,8 @@ public:
 
   test::Harness& harness() { return driver; }
   platform::Pixels screenshot();
+  /// Lets the bot play for this many frames, or until the game-over menu is called for.
+  void autoplay(int frames);
 
 private:
   engine::Screen screen;
@@ -40,6 +43,7 @@ private:
   engine::Subscription tracing;
   platform::Standins standins{driver.engine};
   app::App app;
+  std::optional<test::Bot> bot;
 };
 
 }  // namespace zumbalo::playtest

@@ -52,6 +52,8 @@ public:
 
   /// In flight.
   bool isActive() const { return static_cast<bool>(moving); }
+  /// Whether it would count as a miss if it fell.
+  bool canBeMissed() const { return kind == ObjectKind::Fruit && !isImmune; }
   bool isFrozen() const { return !isMoveEnabled; }
   /// Counts this instance's flights, so that whoever follows one can tell it from the next.
   std::uint64_t flight() const { return flightCount; }
