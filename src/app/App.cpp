@@ -66,6 +66,7 @@ void App::loadGame() {
   if (sceneGame) return;
   online.start();  // A launch that goes past the gate has not waited for the sync.
   sceneGame = std::make_unique<SceneGame>(context, online);
+  context.log("APP >> the game scene is built");
   context.app.send(shell::GameLoaded{});
   if (!context.globals.loadScene) return;
 
