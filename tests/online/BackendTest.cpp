@@ -44,9 +44,10 @@ TEST(WithTheBackend, AStartCachesItsConfigurationAndShowsAHouseAdBeforeTheTitle)
   EXPECT_TRUE(context.config().ads.admob.isActive);
   EXPECT_EQ(json::parse(machine.files.documents.at(context.data.configName() + ".json"))["moregames"].size(), 2);
   EXPECT_TRUE(game.sees("house-comet.png") || game.sees("house-zindles.png"));
-  EXPECT_EQ(game.heard("show"), 0);
+  EXPECT_FALSE(game.sees("Images/title-zumbalo.png"));
   game.tapAt({5, 300});
-  EXPECT_TRUE(game.until("show", 40));
+  game.wait(1500ms);
+  EXPECT_TRUE(game.sees("Images/title-zumbalo.png"));
 
   for (const std::string& secret : {context.config().parse.production.apiKey, context.config().flurry.apiKey,
                                     context.config().ads.chartboost.appSignature}) {
