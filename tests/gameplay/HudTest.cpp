@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/HudRig.h"
+#include "gameplay/objects/Coin.h"
+#include "gameplay/objects/Magnet.h"
 #include "shell/AdEvents.h"
 
 namespace zumbalo::gameplay {
@@ -115,6 +117,31 @@ TEST_F(HudTest, ABoughtItemServesOneGameUnlessItIsGivenBack) {
   retry();
   step();
   EXPECT_EQ(count(life), upgrade(Upgrade::Lives));
+}
+
+TEST_F(HudTest, RingsAreCreditedOnlyByAGameThatIsPlayedToItsEnd) {
+  const Magnet magnet{context, scope, centre};
+  const Coin ring{context, centre, scope, magnet};
+  const auto collect = [&](int rings) {
+    for (int i = 0; i < rings; ++i) scope.send(CoinCollect{ring});
+  };
+  std::vector<std::int64_t> announced;
+  const auto listening = scope.on<ItemPurchased>([&announced](auto& event) { announced.push_back(event.rings); });
+  const std::int64_t balance = context.data.user.softCurrency;
+
+  start();
+  collect(5);
+  retry();
+  collect(17);
+  step(30);
+  EXPECT_TRUE(sees("17"));
+  EXPECT_NEAR(find("hud/icon-ring")->bounds.left, 15, 1e-9);
+  const int writes = fakes.files.writeCount;
+  scope.send(ShowGameOverMenu{});
+  EXPECT_EQ(context.data.user.softCurrency.value(), balance + 17);
+  EXPECT_EQ(fakes.files.writeCount, writes + 1);
+  EXPECT_THAT(announced, ElementsAre(17));
+  EXPECT_FALSE(sees("17"));
 }
 
 TEST_F(HudTest, TheCountdownRunsInFramesAndMovesWithThePlay) {

@@ -11,6 +11,7 @@ constexpr double rowDepth = 50;
 
 LifeIcon::LifeIcon(HudLayer& layer) : hud(layer), row(hud, "hud/icon-life", rowDepth) {
   listeners += hud.on<HudStart>([this](auto& game) {
+    hud.context.log("STARTING LIFE ICON {}", nameOf(game.mode));
     isCounting = game.mode != shell::GameMode::Timed;
     if (isCounting) row.add(game.lives);
   });

@@ -9,16 +9,25 @@ constexpr auto blinkTime = 500ms;
 
 }  // namespace
 
+template <engine::Event... Es>
+void MagnetIcon::onGameEvent(Scope& scope, void (MagnetIcon::*react)()) {
+  listeners += scope.onAny<Es...>([this, react](auto& event) {
+    log("MagnetIcon : onGameEvent >> {}", event.id.phase);
+    (this->*react)();
+  });
+}
+
 MagnetIcon::MagnetIcon(HudLayer& hud)
     : clock(hud.context.clock),
+      log(hud.context.log),
       magnet(hud.group, hud.context.sprites.frame("fruit/item-magnet"),
              {.x = hud.right() - fromTopRight.x, .isVisible = false}),
       offset(hud.context.app, magnet, hud.top() + fromTopRight.y) {
   Scope& scope = hud.scope;
-  listeners += scope.on<ActiveMagnet>([this] { animIn(); });
-  listeners += scope.on<MagnetOutOfTimeSoon>([this] { blink(); });
+  onGameEvent<ActiveMagnet>(scope, &MagnetIcon::animIn);
+  onGameEvent<MagnetOutOfTimeSoon>(scope, &MagnetIcon::blink);
   // A magnet may still land after `GameOver`, and then lasts until the menu comes.
-  listeners += scope.onAny<DeactiveMagnet, GameOver, ShowGameOverMenu, Reset, Exit>([this] { animOut(); });
+  onGameEvent<DeactiveMagnet, GameOver, ShowGameOverMenu, Reset, Exit>(scope, &MagnetIcon::animOut);
   listeners += scope.on<Pause>([this] { animTrans.pause(); });
   listeners += scope.on<Resume>([this] { animTrans.resume(); });
 }
@@ -32,6 +41,7 @@ void MagnetIcon::animIn() {
 
 void MagnetIcon::blink() {
   if (!isActive) return;
+  log("MagnetIcon:blink");
   animTrans = clock.tween(magnet).to({.alpha = 0}, blinkTime / 2).to({.alpha = 1}, blinkTime / 2).repeat();
 }
 

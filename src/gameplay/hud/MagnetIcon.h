@@ -12,11 +12,14 @@ public:
   explicit MagnetIcon(HudLayer& hud);
 
 private:
+  template <engine::Event... Es>
+  void onGameEvent(Scope& scope, void (MagnetIcon::*react)());
   void animIn();
   void blink();
   void animOut();
 
   engine::Clock& clock;
+  const shell::Logger& log;
   engine::Image magnet;
   BannerOffset offset;
   bool isActive = false;
