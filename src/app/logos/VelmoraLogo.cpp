@@ -31,12 +31,15 @@ constexpr auto indicatorDelay = 50ms;
 constexpr auto indicatorScaleTime = 100ms;
 constexpr auto indicatorLeastTime = 1000ms;
 
+constexpr double updateLift = 50;
+constexpr auto updateLiftTime = 500ms;
+
 }  // namespace
 
 VelmoraLogo::Picture::Picture(shell::Context& context)
     : group(context.engine.stage, {.x = context.globals.sW, .y = context.globals.sH, .alpha = 0}),
       bkgr(group, coverImage(context, "logo-bkgr.png")),
-      wordMark(context, group),
+      wordMark(context, mark),
       loadCircleText(context, group) {
   const double diagonal = engine::Vec2{context.globals.dW, context.globals.dH}.length();
   const double side = std::max(irisSide, diagonal / (openIris * irisDiscShare));  // For the very widest screens.
@@ -58,6 +61,7 @@ VelmoraLogo::VelmoraLogo(shell::Context& services) : context(services) {
   listeners += app.on<shell::ServerResponse>([this] { isServerDone = isActive; });
   listeners += app.on<shell::GameLoaded>([this] { onGameLoaded(); });
   listeners += app.onAny<shell::EndUpdate, shell::AppUpdateRequired>([this] { dropIndicator(); });
+  listeners += app.on<shell::AppUpdateRequired>([this] { makeRoomForUpdate(); });
 }
 
 void VelmoraLogo::animBegin() {
@@ -93,6 +97,11 @@ void VelmoraLogo::dropIndicator(std::function<void()> onComplete) {
   } else if (onComplete) {
     onComplete();
   }
+}
+
+/// The forced update's message stands where the letters do.
+void VelmoraLogo::makeRoomForUpdate() {
+  trans = context.clock.tween(picture->mark).to({.y = -updateLift}, updateLiftTime, ease::outQuad);
 }
 
 void VelmoraLogo::animOut() {

@@ -20,6 +20,7 @@ private:
 
     engine::Group group;
     engine::Image bkgr;
+    engine::Group mark{group};
     WordMark wordMark;
     ui::LoadCircleText loadCircleText;
   };
@@ -28,6 +29,7 @@ private:
   void onLogoShown();
   void onGameLoaded();
   void dropIndicator(std::function<void()> onComplete = {});
+  void makeRoomForUpdate();
   void animOut();
 
   shell::Context& context;

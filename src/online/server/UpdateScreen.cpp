@@ -6,6 +6,7 @@ namespace zumbalo::online {
 namespace {
 
 constexpr std::string_view font = "ArialRoundedMTBold";
+constexpr double messageFoot = 18;  // A long message grows upward from here, clear of the button.
 constexpr auto fadeDelay = 500ms;
 constexpr auto fadeTime = 500ms;
 
@@ -18,6 +19,7 @@ UpdateScreen::UpdateScreen(shell::Context& context, const shell::StartNotice& no
       button(context, group, {.text = notice.update.btn, .size = {130, 50}, .font = font, .bgColor = {0, 0.24, 0.78}},
              {0, 50}),
       fade(context.clock.tween(group).wait(fadeDelay).to({.alpha = 1}, fadeTime)) {
+  message.y = std::min(0.0, messageFoot - message.height() / 2);
   button.onPress([&context, link = notice.storeLink] { context.openUrl(link); });
   button.show();
 }
