@@ -5,6 +5,11 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps Mesa's drivers loaded. Once they were gone, LeakSanitizer would take what their globals hold for leaks.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace zumbalo::platform {
 namespace {
 
