@@ -1,13 +1,17 @@
 #include "menus/Dashboard.h"
 
 #include "menus/Events.h"
+#include "online/Online.h"
 
 namespace zumbalo::menus {
 
 using namespace gameplay;
 
-Dashboard::Dashboard(shell::Context& context, Scope& scope, [[maybe_unused]] online::Online& online)
+Dashboard::Dashboard(shell::Context& context, Scope& scope, online::Online& online)
     : group(context, scope),
+      rewards(group, online),
+      socialMenu(madeIf<SocialMenu>(context.globals.socialMenu, online.facebook, rewards)),
+      moreGameMenu(group, online.customBanner),
       shield(scope.group, context.globals.contentSize(), {.fill = engine::colors::hitArea}, engine::hidden) {
   shield.onTouch(engine::swallowTouch);
   listeners += scope.onAny<TitleScreenTouch, ShowGameOverMenu>([this] { show(); });

@@ -9,6 +9,7 @@
 #include "menus/buttons/PageButtons.h"
 #include "menus/buttons/PauseButtons.h"
 #include "menus/buttons/PlayButton.h"
+#include "menus/moregames/MoreGameMenu.h"
 #include "menus/options/PauseScreen.h"
 #include "menus/options/SettingsMenu.h"
 #include "menus/progression/DailyBonusBar.h"
@@ -16,8 +17,10 @@
 #include "menus/progression/LevelUpPopup.h"
 #include "menus/results/FruitsStats.h"
 #include "menus/results/GameoverScreen.h"
+#include "menus/rewards/FreeRingsMenu.h"
 #include "menus/shop/ItemsUpgradesMenu.h"
 #include "menus/shop/ShopCoin.h"
+#include "menus/social/SocialMenu.h"
 #include "menus/status/StatusBar.h"
 
 namespace zumbalo::online {
@@ -33,9 +36,9 @@ public:
   Dashboard(shell::Context& context, gameplay::Scope& scope, online::Online& online);
 
 private:
-  template <typename Menu>
-  std::optional<Menu> madeIf(bool isWanted) {
-    return isWanted ? std::optional<Menu>{std::in_place, group} : std::optional<Menu>{};
+  template <typename Menu, typename... Args>
+  std::optional<Menu> madeIf(bool isWanted, Args&... args) {
+    return isWanted ? std::optional<Menu>{std::in_place, group, args...} : std::optional<Menu>{};
   }
 
   void show();
@@ -45,8 +48,8 @@ private:
 
   DashboardGroup group;
 
-  // SocialMenu
-
+  Rewards rewards;
+  std::optional<SocialMenu> socialMenu;
   std::optional<BackButton> backButton = madeIf<BackButton>(group.context.globals.socialMenu);
 
   ItemsUpgradesMenu itemsUpgradesMenu{group};
@@ -54,7 +57,7 @@ private:
   PauseScreen pauseScreen{group};
   GameoverScreen gameoverScreen{group};
 
-  // FreeRingsMenu
+  FreeRingsMenu freeRingsMenu{group, rewards};
 
   FruitsStats fruitsStats{group};
   PlayButton playButton{group};
@@ -70,8 +73,7 @@ private:
   ShopCoin shopCoin{group};
 
   SettingsMenu settingsMenu{group};
-
-  // MoreGameMenu
+  MoreGameMenu moreGameMenu;
 
   /// Covers the menus from the moment that the player has chosen to leave them, so that no second choice follows.
   engine::Rect shield;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Shape.h"
+#include "engine/scene/Text.h"
+#include "ui/HorizontalListItem.h"
+#include "ui/Photo.h"
+
+namespace zumbalo::menus {
+
+/// One person's row of the friends list: rank, photo, name and score.
+class FriendListItem : public ui::HorizontalListItem {
+public:
+  explicit FriendListItem(shell::Context& services);
+
+  void setRank(int rank);
+  /// A name that is too long for the row gets smaller, and then loses its end.
+  void setName(std::string_view first, std::string_view last);
+  void setScore(std::int64_t score);
+  void setUser();
+  void setFriend();
+  void showPhoto(std::string_view uid, std::string_view url) { photo.showPhoto(uid, url); }
+
+private:
+  /// Tiko, who stands in for everyone without a photo.
+  struct DefaultFace : engine::Group {
+    DefaultFace(shell::Context& context, engine::Group& parent);
+
+    engine::Image face;
+    engine::Image leftEye;
+    engine::Image rightEye;
+    engine::Image mouth;
+  };
+
+  std::string_view name() const override { return nameTxt.text(); }
+
+  engine::Rect rankBkgr;
+  engine::Text rankTxt;
+  engine::Rect bkgr;
+  engine::Image frame;
+  engine::Group photoGroup;
+  DefaultFace defaultPhoto{context, photoGroup};
+  ui::Photo photo{context, defaultPhoto};
+  engine::Text nameTxt;
+  engine::Text scoreTxt;
+};
+
+}  // namespace zumbalo::menus
