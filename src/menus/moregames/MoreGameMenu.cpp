@@ -69,7 +69,7 @@ void MoreGameMenu::placeBanner(const shell::ImageEntry& entry) {
 }
 
 void MoreGameMenu::clearBanners() {
-  downloads = {};
+  downloads.clear();
   banners.clearCached();
   placed = awaited = 0;
 }

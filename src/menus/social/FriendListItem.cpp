@@ -11,7 +11,7 @@ namespace {
 using engine::Color;
 namespace anchors = engine::anchors;
 
-constexpr std::string_view typeface = "systemFont";
+constexpr std::string_view typeface = "SystemBold";
 constexpr Color blue{0, 0.33, 0.59};
 constexpr Color userColor{0.27, 0.67, 0.76};
 constexpr std::array<Color, 3> medals{{{1, 0.855, 0}, {0.5, 0.5, 0.5}, {0.807, 0.42, 0}}};

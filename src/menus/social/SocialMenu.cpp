@@ -24,7 +24,7 @@ SocialMenu::SocialMenu(DashboardGroup& dashboard, const online::SocialLogin& log
     if (event.menu) {
       showBehindSiblings();
     } else {
-      animZoomIn({.time = event.time, .delay = event.delay});
+      animZoomIn({.time = event.time, .delay = event.delay.value_or(0ms)});
     }
   });
   listeners += scope.on<ShowItemsUpgradsMenu>([this] { hide(); });
