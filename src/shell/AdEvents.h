@@ -44,7 +44,7 @@ struct VideoAdComplete {
 /// A counted interstitial is on its way.
 struct ShowLoadSponsor {
   static constexpr engine::EventId id{"onAppEvent", "showLoadSponsor"};
-  engine::Millis timeout{};
+  engine::Millis timeout = 5000ms;
 };
 
 struct DidShowInterstitial {

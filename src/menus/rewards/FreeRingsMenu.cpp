@@ -7,13 +7,14 @@ namespace {
 
 constexpr double buttonY = -2;
 constexpr double shelfY = 54;
+constexpr double lineY = 57;
 
 }  // namespace
 
 FreeRingsMenu::ShelvedOffer::ShelvedOffer(shell::Context& context, engine::Group& parent, std::string_view frame,
                                           double x)
     : shelf(parent, context.sprites.frame("menus/bkgr-shelf1"), {.x = x, .y = shelfY}),
-      offer(context, parent, frame, {x, buttonY}, {.y = shelfY - buttonY, .fontSize = 14, .iconScale = 0.75}) {}
+      offer(context, parent, frame, {x, buttonY}, {.y = lineY - buttonY, .fontSize = 14, .iconScale = 0.75}) {}
 
 FreeRingsMenu::FreeRingsMenu(DashboardGroup& menus, Rewards& rules)
     : Popup(menus, "menus/txt-freerings", {0, -90}), rewards(rules) {
