@@ -1,0 +1,139 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "app/SceneGame.h"
+#include "shell/AppEvents.h"
+#include "shell/Install.h"
+#include "support/Game.h"
+
+namespace zumbalo::app {
+namespace {
+
+using test::Game;
+using testing::ElementsAre;
+
+constexpr auto partnerPicture = "Classes/Utils/Images/logo-trundell.png";
+constexpr auto makerPicture = "Classes/Utils/Images/logo-bkgr.png";
+
+struct StartUp : testing::Test {
+  /// Of all the events, those that mark the course of a launch. The first "init" is sent before anyone can look.
+  static std::vector<std::string_view> milestones(const Game& game) {
+    static const std::set<std::string_view> wanted{"showVelmoraLogo", "onLogoShown",  "onServerResponse",
+                                                   "endUpdate",       "onGameLoaded", "onLogoHiding",
+                                                   "onLogoHidden",    "start",        "appUpdateRequired"};
+    std::vector<std::string_view> heard = game.events;
+    std::erase_if(heard, [](std::string_view name) { return !wanted.contains(name); });
+    return heard;
+  }
+
+  void ship(const nlohmann::json& changes) {
+    nlohmann::json config = machine.shippedConfig();
+    config.merge_patch(changes);
+    machine.files.resources[test::Install::shippedConfigFile] = config.dump();
+  }
+
+  test::Install machine;
+};
+
+TEST_F(StartUp, TheFirstLaunchGoesIntoTheTutorialsGameAndTheSecondToTheTitle) {
+  {
+    Game first{machine};
+    EXPECT_TRUE(first.app.context.globals.firstPlay);
+    EXPECT_EQ(machine.savedUser()["sessions"], 1);
+    EXPECT_FALSE(machine.files.documents.contains("user.json"));
+    ASSERT_TRUE(first.until("onLogoHidden", 600));
+    EXPECT_THAT(milestones(first), ElementsAre("showVelmoraLogo", "onLogoShown", "onServerResponse", "onGameLoaded",
+                                               "onLogoHiding", "start", "onLogoHidden"));
+  }
+  Game second{machine};
+  EXPECT_FALSE(second.app.context.globals.firstPlay);
+  EXPECT_EQ(machine.savedUser()["sessions"], 2);
+  ASSERT_TRUE(second.until("onGameLoaded", 600));
+  int titleCount = 0;
+  const auto counting = second.app.scene()->scope.on<gameplay::ShowTitle>([&titleCount] { ++titleCount; });
+  ASSERT_TRUE(second.until("onLogoHidden", 600));
+  EXPECT_THAT(milestones(second), ElementsAre("showVelmoraLogo", "onLogoShown", "onServerResponse", "onGameLoaded",
+                                              "onLogoHiding", "onLogoHidden"));
+  EXPECT_EQ(titleCount, 1);
+}
+
+TEST_F(StartUp, TheGateOpensAtTheLaterOfLogoAndSync) {
+  for (const bool isSyncFirst : {true, false}) {
+    SCOPED_TRACE(isSyncFirst);
+    Game game{machine, {.skipServerCheck = true}};
+    if (isSyncFirst) {
+      game.app.context.app.send(shell::ServerResponse{});
+    } else {
+      game.wait(10s);
+    }
+    EXPECT_EQ(game.app.scene(), nullptr);
+
+    if (isSyncFirst) {
+      ASSERT_TRUE(game.until("onLogoShown", 600));
+    } else {
+      game.app.context.app.send(shell::ServerResponse{});
+    }
+    EXPECT_NE(game.app.scene(), nullptr);
+    ASSERT_TRUE(game.until("onLogoHidden", 600));
+    EXPECT_EQ(game.heard("onGameLoaded"), 1);
+  }
+}
+
+TEST_F(StartUp, FontsAndTheSocialSwitchComeFromTheCopyChosenAtStart) {
+  const std::string fresh = nlohmann::json{{"result", machine.shippedConfig()}}.dump();
+  machine.http.respond = [&fresh](const auto&) { return engine::HttpResponse{.status = 200, .body = fresh}; };
+  ship({{"disableSocial", true}, {"font", {{"regular", "Round"}, {"bold", nullptr}}}});
+
+  Game game{machine};
+  ASSERT_TRUE(game.until("onGameLoaded", 600));
+  const shell::Context& context = game.app.context;
+  ASSERT_FALSE(context.config().disableSocial);
+  EXPECT_FALSE(context.globals.socialMenu);
+  EXPECT_EQ(context.globals.fontChoice, "Round");
+  EXPECT_EQ(context.globals.fontChoiceBold, "Round");
+}
+
+TEST_F(StartUp, ABlockedStartLeavesTheLogoUpWithoutItsIndicator) {
+  const std::map<std::string_view, nlohmann::json> stops{
+      {"endUpdate", {{"ui", {{"appOpenAlert", {{"isActive", true}, {"preventStart", true}}}}}}},
+      {"appUpdateRequired", {{"appUpdate", true}}}};
+  for (const auto& [event, changes] : stops) {
+    SCOPED_TRACE(event);
+    machine.files.resources.clear();
+    ship(changes);
+    Game game{machine};
+    game.wait(20s);
+    EXPECT_THAT(milestones(game), ElementsAre("showVelmoraLogo", "onLogoShown", event));
+    EXPECT_EQ(game.app.scene(), nullptr);
+    EXPECT_TRUE(game.sees(makerPicture));
+    EXPECT_FALSE(game.sees("updating"));
+  }
+}
+
+TEST_F(StartUp, AskingForASceneSkipsTheLogosAndTheTutorial) {
+  for (const auto scene : {shell::LoadScene::Game, shell::LoadScene::Menu}) {
+    Game game{machine, {.loadScene = scene}};
+    ASSERT_NE(game.app.scene(), nullptr);
+    EXPECT_FALSE(game.sees(partnerPicture));
+    game.wait(3s);
+    EXPECT_FALSE(game.sees(makerPicture));
+    EXPECT_EQ(game.heard("onGameLoaded"), 1);
+    EXPECT_EQ(game.app.scene()->scope.isPlaying, scene == shell::LoadScene::Game);
+    EXPECT_FALSE(game.app.scene()->scope.firstPlay);
+  }
+}
+
+TEST_F(StartUp, OnlyDevelopmentHasTheMenuAndTheFrameRate) {
+  for (const auto env : {shell::Env::Production, shell::Env::Stage, shell::Env::Development}) {
+    const bool isDevelopment = env == shell::Env::Development;
+    Game game{machine, {.env = env}};
+    game.wait(7s);
+    EXPECT_EQ(game.sees("FPS steady"), isDevelopment);
+    EXPECT_EQ(game.sees("START"), isDevelopment);
+    EXPECT_EQ(game.app.scene() == nullptr, isDevelopment);
+  }
+}
+
+}  // namespace
+}  // namespace zumbalo::app
