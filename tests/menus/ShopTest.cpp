@@ -1,7 +1,4 @@
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "support/Game.h"
+#include "menus/Visit.h"
 
 namespace zumbalo::menus {
 namespace {
@@ -20,17 +17,9 @@ constexpr std::string_view shoe = "menus/icon-item-shoe";
 constexpr std::string_view leaf = "menus/icon-item-leaf";
 constexpr std::string_view heart = "menus/icon-upg-life";
 
-/// The shop by touches alone, over the shipped catalogue with prices of the test's own.
-struct ShopTest : testing::Test {
-  void patchResource(const std::string& name, const json& patch) {
-    json document =
-        json::parse(machine.files.read(engine::Folder::Resources, name, engine::Files::defaultMaxBytes).bytes);
-    document.merge_patch(patch);
-    machine.files.resources[name] = document.dump();
-  }
-
-  void openShop(int rings, int diamonds, bool isSocial = true) {
-    json config = R"({"shop": {
+/// The shipped catalogue with prices of the test's own.
+json catalogue(bool isSocial) {
+  json config = R"({"shop": {
       "upgrades": {
         "scoremult": {"unlock": 9},
         "lives": {"cost": [{"stat": "few"}, {"value": 70, "stat": "more"},
@@ -40,183 +29,173 @@ struct ShopTest : testing::Test {
         "bigbush": {"cost": {"type": "hard", "value": 4}},
         "3lives": {"cost": {"type": "soft", "value": 30}}},
       "purchase": {"zumbalo.shop.coinpackone": {"price": 11, "value": 300}}}})"_json;
-    config["disableSocial"] = !isSocial;
-    for (const auto* device : {"apple", "google"}) patchResource(fmt::format("Data/en-{}-v1_11.json", device), config);
-    patchResource("Data/user.json", {{"sessions", 1}, {"softCurrency", rings}, {"hardCurrency", diamonds}});
+  config["disableSocial"] = !isSocial;
+  return config;
+}
 
-    game = std::make_unique<test::Game>(machine);
-    ASSERT_TRUE(game->until("onLogoHidden"));
-    game->wait(2000ms);
-    game->tapAt({200, 100});
-    game->wait(1500ms);
+/// A player on the items and upgrades page.
+struct Shopper : test::MenuMachine, test::Visit {
+  Shopper(int ringsOwned, int diamondsOwned, bool isSocial = true)
+      : MenuMachine({{"softCurrency", ringsOwned}, {"hardCurrency", diamondsOwned}}, catalogue(isSocial)),
+        Visit(static_cast<test::Fakes&>(*this)) {
     if (isSocial) press("menus/btn-play-etc");
   }
 
-  /// Taps, and waits for whatever opens or closes.
-  void press(std::string_view what) {
-    ASSERT_TRUE(game->tap(what)) << what;
-    game->wait(600ms);
-  }
-  Vec2 placeOf(std::string_view what) const { return game->find(what).value_or(engine::Thing{}).bounds.centre(); }
-  void queue(engine::TouchPhase phase, int id, Vec2 place) { game->engine.touches.queue({phase, id, place}); }
-  std::int64_t rings() const { return game->user().softCurrency; }
-  std::int64_t diamonds() const { return game->user().hardCurrency; }
-  json saved() const { return json::from_bson(machine.files.documents.at("user")); }
-
-  test::Fakes machine;
-  std::unique_ptr<test::Game> game;
+  std::int64_t rings() { return user().softCurrency; }
+  std::int64_t diamonds() { return user().hardCurrency; }
+  json saved() const { return json::from_bson(files.documents.at("user")); }
 };
 
-TEST_F(ShopTest, AnItemIsPaidForOnceStaysSelectedAndCanBeGivenBack) {
-  openShop(140, 0);
-  press(shoe);
-  game->tap(buyButton);
-  press(buyButton);
-  EXPECT_EQ(saved()["softCurrency"], 70);
+TEST(ShopTest, AnItemIsPaidForOnceStaysSelectedAndCanBeGivenBack) {
+  Shopper game(140, 0);
+  game.press(shoe);
+  game.tap(buyButton);
+  game.press(buyButton);
+  EXPECT_EQ(game.saved()["softCurrency"], 70);
 
-  press("menus/btn-back");
-  press("menus/btn-play-etc");
-  press(selectedMark);
-  EXPECT_EQ(saved()["softCurrency"], 140);
-  EXPECT_FALSE(game->sees(selectedMark));
-  EXPECT_FALSE(game->sees(smallOverlay));
+  game.press("menus/btn-back");
+  game.press("menus/btn-play-etc");
+  game.press(selectedMark);
+  EXPECT_EQ(game.saved()["softCurrency"], 140);
+  EXPECT_FALSE(game.sees(selectedMark));
+  EXPECT_FALSE(game.sees(smallOverlay));
 }
 
-TEST_F(ShopTest, AnItemBelongsToItsGameFromThePlayButtonOn) {
+TEST(ShopTest, AnItemBelongsToItsGameFromThePlayButtonOn) {
   for (const bool isSocial : {true, false}) {
-    game.reset();
-    machine.files.documents.clear();
-    openShop(70, 0, isSocial);
-    press(shoe);
-    press(buyButton);
-    const Vec2 row = placeOf(shoe);
-    game->down(row, 1);
-    game->down(placeOf("menus/btn-play"));
-    game->up(row, 1);
-    game->tapAt(row);
-    ASSERT_TRUE(game->until("start"));
-    EXPECT_EQ(rings(), 0);
-    EXPECT_EQ(game->heard("cancelBuyItem"), 0);
-    EXPECT_EQ(game->heard("itemSelect"), 1);
+    Shopper game(70, 0, isSocial);
+    game.press(shoe);
+    game.press(buyButton);
+    const Vec2 row = game.placeOf(shoe);
+    game.down(row, 1);
+    game.down(game.placeOf("menus/btn-play"));
+    game.up(row, 1);
+    game.tapAt(row);
+    ASSERT_TRUE(game.until("start"));
+    EXPECT_EQ(game.rings(), 0);
+    EXPECT_EQ(game.heard("cancelBuyItem"), 0);
+    EXPECT_EQ(game.heard("itemSelect"), 1);
   }
 }
 
-TEST_F(ShopTest, AModeChangeSwapsItsRowsAndGivesBackOnlyTheirItem) {
-  openShop(100, 0);
+TEST(ShopTest, AModeChangeSwapsItsRowsAndGivesBackOnlyTheirItem) {
+  Shopper game(100, 0);
   for (const std::string_view item : {shoe, std::string_view{"menus/icon-item-3lives"}}) {
-    press(item);
-    press(buyButton);
+    game.press(item);
+    game.press(buyButton);
   }
-  EXPECT_EQ(rings(), 0);
-  press("menus/btn-mode-puzzle");
-  EXPECT_EQ(rings(), 30);
-  EXPECT_EQ(game->count(selectedMark), 1);
-  EXPECT_TRUE(game->sees("menus/icon-item-15sec") && game->sees("menus/icon-upg-clock"));
-  EXPECT_FALSE(game->sees("menus/icon-item-3lives") || game->sees(heart));
+  EXPECT_EQ(game.rings(), 0);
+  game.press("menus/btn-mode-puzzle");
+  EXPECT_EQ(game.rings(), 30);
+  EXPECT_EQ(game.count(selectedMark), 1);
+  EXPECT_TRUE(game.sees("menus/icon-item-15sec") && game.sees("menus/icon-upg-clock"));
+  EXPECT_FALSE(game.sees("menus/icon-item-3lives") || game.sees(heart));
 }
 
-TEST_F(ShopTest, MissingRingsLeadToTheRingShopAndMissingDiamondsNowhere) {
-  openShop(69, 3);
+TEST(ShopTest, MissingRingsLeadToTheRingShopAndMissingDiamondsNowhere) {
+  Shopper game(69, 3);
   for (const std::string_view row : {shoe, heart, leaf}) {
-    press(row);
-    press(buyButton);
-    EXPECT_FALSE(game->sees(buyButton)) << row;
-    EXPECT_EQ(game->sees(ringShop), row != leaf) << row;
-    if (row != leaf) press(closeButton);
+    game.press(row);
+    game.press(buyButton);
+    EXPECT_FALSE(game.sees(buyButton)) << row;
+    EXPECT_EQ(game.sees(ringShop), row != leaf) << row;
+    if (row != leaf) game.press(closeButton);
   }
-  EXPECT_EQ(rings(), 69);
-  EXPECT_EQ(diamonds(), 3);
+  EXPECT_EQ(game.rings(), 69);
+  EXPECT_EQ(game.diamonds(), 3);
 }
 
-TEST_F(ShopTest, AnUpgradeIsSavedWithItsPriceInOneWriteAndEndsAtMax) {
-  openShop(70, 4);
-  EXPECT_EQ(game->count(arrow), 1);
-  press(heart);
-  const int writes = machine.files.writeCount;
-  game->tap(buyButton);
-  EXPECT_EQ(machine.files.writeCount, writes + 1);
-  EXPECT_EQ(saved()["upgrades"]["lives"], 2);
-  EXPECT_EQ(saved()["softCurrency"], 0);
-  EXPECT_TRUE(game->sees("more") && game->sees("most"));
+TEST(ShopTest, AnUpgradeIsNeverSavedWithoutItsPriceAndEndsAtMax) {
+  Shopper game(70, 4);
+  EXPECT_EQ(game.count(arrow), 1);
+  game.press(heart);
+  const auto atEveryEvent = game.engine.trace.listen([&game](const engine::EventId& /*event*/) {
+    json record = game.saved();
+    EXPECT_EQ(record["upgrades"].contains("lives"), record["softCurrency"] == 0);
+  });
+  game.tap(buyButton);
+  EXPECT_EQ(game.saved()["upgrades"]["lives"], 2);
+  EXPECT_EQ(game.saved()["softCurrency"], 0);
+  EXPECT_TRUE(game.sees("more") && game.sees("most"));
 
-  press(buyButton);
-  EXPECT_EQ(saved()["hardCurrency"], 0);
-  EXPECT_EQ(game->count("menus/icon-upg-level"), 3);
-  EXPECT_TRUE(game->sees("MAX"));
-  EXPECT_FALSE(game->sees(buyButton) || game->sees(arrow));
+  game.press(buyButton);
+  EXPECT_EQ(game.saved()["hardCurrency"], 0);
+  EXPECT_EQ(game.count("menus/icon-upg-level"), 3);
+  EXPECT_TRUE(game.sees("MAX"));
+  EXPECT_FALSE(game.sees(buyButton) || game.sees(arrow));
 }
 
-TEST_F(ShopTest, TheArrowFollowsTheBalance) {
-  openShop(70, 0);
-  press(shoe);
-  press(buyButton);
-  EXPECT_FALSE(game->sees(arrow));
-  press(selectedMark);
-  EXPECT_TRUE(game->sees(arrow));
+TEST(ShopTest, TheArrowFollowsTheBalance) {
+  Shopper game(70, 0);
+  game.press(shoe);
+  game.press(buyButton);
+  EXPECT_FALSE(game.sees(arrow));
+  game.press(selectedMark);
+  EXPECT_TRUE(game.sees(arrow));
 }
 
-TEST_F(ShopTest, ALockedUpgradeOnlyNamesItsLevelUntilThatIsReached) {
-  openShop(0, 0);
-  press("LV 9");
-  EXPECT_TRUE(game->sees("You must reach level 9 to unlock this upgrade!"));
-  press("OK");
-  EXPECT_FALSE(game->sees(smallOverlay));
+TEST(ShopTest, ALockedUpgradeOnlyNamesItsLevelUntilThatIsReached) {
+  Shopper game(0, 0);
+  game.press("LV 9");
+  EXPECT_TRUE(game.sees("You must reach level 9 to unlock this upgrade!"));
+  game.press("OK");
+  EXPECT_FALSE(game.sees(smallOverlay));
 
-  game->user().level = 9;
-  press("menus/btn-back");
-  press("menus/btn-play-etc");
-  EXPECT_FALSE(game->sees("UNLOCK"));
-  press("menus/icon-upg-mult");
-  EXPECT_TRUE(game->sees(upgradeOverlay));
+  game.user().level = 9;
+  game.press("menus/btn-back");
+  game.press("menus/btn-play-etc");
+  EXPECT_FALSE(game.sees("UNLOCK"));
+  game.press("menus/icon-upg-mult");
+  EXPECT_TRUE(game.sees(upgradeOverlay));
 }
 
-TEST_F(ShopTest, TwoFingersInOneStepOpenOneOverlayAndStartNoGameUnderIt) {
-  openShop(70, 0);
-  const std::array places{placeOf(shoe), placeOf(heart)};
+TEST(ShopTest, TwoFingersInOneStepOpenOneOverlayAndStartNoGameUnderIt) {
+  Shopper game(70, 0);
+  const std::array places{game.placeOf(shoe), game.placeOf(heart)};
   for (const auto phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-    for (const int id : {0, 1}) queue(phase, id, places.at(id));
+    for (const int id : {0, 1}) game.engine.touches.queue({phase, id, places.at(id)});
   }
-  queue(engine::TouchPhase::Began, 2, placeOf("menus/btn-play"));
-  game->wait(600ms);
-  EXPECT_TRUE(game->sees(smallOverlay));
-  EXPECT_FALSE(game->sees(upgradeOverlay));
-  EXPECT_EQ(game->heard("onPlayButton"), 0);
+  game.engine.touches.queue({engine::TouchPhase::Began, 2, game.placeOf("menus/btn-play")});
+  game.wait(600ms);
+  EXPECT_TRUE(game.sees(smallOverlay));
+  EXPECT_FALSE(game.sees(upgradeOverlay));
+  EXPECT_EQ(game.heard("onPlayButton"), 0);
 }
 
-TEST_F(ShopTest, TheFingerThatClosedAnOverlaySelectsNothingAsItLifts) {
-  openShop(0, 0);
-  const Vec2 row = placeOf(shoe);
-  press(heart);
-  game->down(placeOf(closeButton));
-  game->wait(300ms);
-  game->up(row);
-  EXPECT_EQ(game->heard("itemSelect"), 0);
+TEST(ShopTest, TheFingerThatClosedAnOverlaySelectsNothingAsItLifts) {
+  Shopper game(0, 0);
+  const Vec2 row = game.placeOf(shoe);
+  game.press(heart);
+  game.down(game.placeOf(closeButton));
+  game.wait(300ms);
+  game.up(row);
+  EXPECT_EQ(game.heard("itemSelect"), 0);
 }
 
-TEST_F(ShopTest, TheRingShopTradesOnOkAndOnlyWhileTheDiamondsAreThere) {
-  openShop(1234, 22);
-  press("1234");
-  press("11");
-  EXPECT_TRUE(game->sees("Buy 300 rings for 11 diamonds?"));
-  press("Cancel");
-  EXPECT_EQ(diamonds(), 22);
+TEST(ShopTest, TheRingShopTradesOnOkAndOnlyWhileTheDiamondsAreThere) {
+  Shopper game(1234, 22);
+  game.press("1234");
+  game.press("11");
+  EXPECT_TRUE(game.sees("Buy 300 rings for 11 diamonds?"));
+  game.press("Cancel");
+  EXPECT_EQ(game.diamonds(), 22);
 
-  press("11");
-  press("OK");
-  EXPECT_EQ(saved()["hardCurrency"], 11);
-  EXPECT_EQ(saved()["softCurrency"], 1534);
-  EXPECT_TRUE(game->sees("1534"));
+  game.press("11");
+  game.press("OK");
+  EXPECT_EQ(game.saved()["hardCurrency"], 11);
+  EXPECT_EQ(game.saved()["softCurrency"], 1534);
+  EXPECT_TRUE(game.sees("1534"));
 
-  press("11");
-  game->user().hardCurrency = 10;
-  press("OK");
-  EXPECT_EQ(rings(), 1534);
-  EXPECT_EQ(diamonds(), 10);
-  EXPECT_FALSE(game->sees(ringShop));
+  game.press("11");
+  game.user().hardCurrency = 10;
+  game.press("OK");
+  EXPECT_EQ(game.rings(), 1534);
+  EXPECT_EQ(game.diamonds(), 10);
+  EXPECT_FALSE(game.sees(ringShop));
 
-  press("1534");
-  press("11");
-  EXPECT_FALSE(game->sees("OK") || game->sees(ringShop));
+  game.press("1534");
+  game.press("11");
+  EXPECT_FALSE(game.sees("OK") || game.sees(ringShop));
 }
 
 }  // namespace
