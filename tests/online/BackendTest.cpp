@@ -97,6 +97,28 @@ TEST(WithTheBackend, ALoginBringsFriendsWithPhotosAndEachGameSyncsTheHigherScore
   EXPECT_FALSE(machine.reveals(game.user().auth.accessToken));
 }
 
+TEST(WithTheBackend, ThePlayerSeesFriendsInEveryTabAndIsPaidOnceForAVideo) {
+  const backend::Backend server = serve();
+  Connected machine(server.origin());
+  Game game(machine, {.loadScene = shell::LoadScene::Menu});
+  const auto press = [&game](std::string_view what) {
+    EXPECT_TRUE(game.tap(what)) << what;
+    game.wait(2s);
+  };
+  game.wait(2s);
+  for (const char* what : {"Images/title-zumbalo.png", "social/connect-facebook", "Log in", "OK"}) press(what);
+  for (const std::string tab : {"puzzle", "clock", "star", "all"}) {
+    press("social/icon-" + tab + "-off");
+    EXPECT_TRUE(game.sees("Pia Plume") && game.sees("1001.gif")) << tab;
+  }
+
+  const std::int64_t diamonds = game.user().hardCurrency;
+  press("social/btn-videoad");
+  game.wait(15s);
+  EXPECT_EQ(Rig(machine).context.data.user.hardCurrency, diamonds + 2);
+  EXPECT_FALSE(game.engine.dialogs.isBusy());
+}
+
 TEST(WithTheBackend, UserDataComesBackIntoTheRecordAndARequestIsAcknowledged) {
   const backend::Backend server = serve();
   Connected machine(server.origin());

@@ -27,6 +27,11 @@ SocialLogin::SocialLogin(shell::Context& services, engine::SocialNetwork& plugin
       config(services.config().facebook),
       api(plugin),
       record(key) {
+  if (!context.globals.prodMode) {
+    listeners += context.engine.trace.listen([this](const engine::EventId& id) {
+      if (id.name == ConnectFacebook::id.name) context.log("FACEBOOK >> phase: {}", id.phase);
+    });
+  }
   listeners += context.app.on<ConnectFacebook>([this] { connect(); });
   listeners += context.app.on<FacebookConnected>([this] { isLoggedIn = true; });
   listeners += context.app.on<DisconnectFacebook>([this] { disconnect(); });
