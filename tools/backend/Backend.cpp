@@ -78,7 +78,7 @@ void Backend::callFunction(const httplib::Request& request, httplib::Response& r
   const bool isScores = isPathOf("scoresUrl", request);
   if (!isScores && !isPathOf("syncUserUrl", request)) return answer(response, NotFound, "no such function");
   const json token = memberOf(body, "access_token");
-  if (!token.is_string() || token == "") return answer(response, Unauthorized, "no login");
+  if (!token.is_string() || token.get<std::string>().empty()) return answer(response, Unauthorized, "no login");
 
   const std::scoped_lock lock(playersInUse);
   answer(response, Ok,
