@@ -18,7 +18,8 @@ ScrollPane::ScrollPane(shell::Context& context, engine::Group& parent, const Scr
                    {.size = {settings.width.value_or(context.globals.dW), settings.height},
                     .scrollsHorizontally = settings.scrollType != ScrollType::Vertical,
                     .scrollsVertically = settings.scrollType != ScrollType::Horizontal,
-                    .rightPadding = settings.rPad}),
+                    .rightPadding = settings.rPad,
+                    .bottomPadding = settings.bPad}),
       scopeEvents(context.engine.trace) {
   if (!settings.mask.empty()) mask = {.image = context.image(settings.mask), .offset = settings.maskOffset};
 }

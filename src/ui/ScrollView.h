@@ -19,6 +19,7 @@ struct ScrollViewOptions {
   double height = 100;
   ScrollType scrollType = ScrollType::Horizontal;
   double rPad = 0;        ///< Room after the last row on the right.
+  double bPad = 0;        ///< The same below it.
   std::string_view mask;  ///< An image among the resources. Empty: the rectangle alone clips.
   engine::Vec2 maskOffset;
 };

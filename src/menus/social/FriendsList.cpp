@@ -6,13 +6,13 @@
 namespace zumbalo::menus {
 namespace {
 
-constexpr double homeY = 26;
 constexpr double lineHeight = 50;
 
 ui::ScrollViewOptions optionsFor(bool isTall) {
   return {.width = isTall ? 290 : 300,
           .height = 145,
           .scrollType = ui::ScrollType::Vertical,
+          .bPad = 3,
           .mask = isTall ? "Images/mask-social-bkgr-wide.png" : "Images/mask-social-bkgr.png",
           .maskOffset = {0, isTall ? 0.0 : -4.0}};
 }
@@ -24,7 +24,7 @@ FriendsList::FriendsList(shell::Context& services, engine::Group& disp)
 
 void FriendsList::showView(shell::ScoreKind view, bool isLoggedIn) {
   hide();
-  show({.y = homeY});
+  show({.y = context.globals.isTall ? 22 : 19.5});  // Between the tabs and the frame.
   const shell::SocialDocument social = context.data.social.value_or(shell::SocialDocument{});
   for (const Standing& standing : ranking(social, context.data.user.scores, view, isLoggedIn)) {
     const shell::SocialRow& person = standing.person;

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "menus/Visit.h"
+
+namespace zumbalo::test {
+namespace {
+
+constexpr std::string_view panelVideo = "social/btn-videoad";
+constexpr std::string_view popupVideo = "menus/btn-videoad";
+constexpr std::string_view bonusButton = "menus/btn-buy-coin";
+
+/// A video pays 3 diamonds, or 40 rings for 100 seconds after the first. The shares pay 11 and 22 rings.
+struct RewardsMachine : MenuMachine {
+  explicit RewardsMachine(bool hasVideos = true)
+      : MenuMachine(R"({"softCurrency": 100, "hardCurrency": 10})"_json, changes(hasVideos)) {}
+
+  static nlohmann::json changes(bool hasVideos) {
+    auto patch = R"({"disableSocial": false,
+        "ads": {"vungle": {"reward": {"type": "hard", "value": 3, "timeout": 100},
+                           "timeoutReward": {"type": "soft", "value": 40}}},
+        "facebook": {"share": {"reward": {"type": "soft", "value": 11}}},
+        "twitter": {"id": "ape", "share": {"reward": {"type": "soft", "value": 22}}}})"_json;
+    patch["ads"]["vungle"]["isActive"] = hasVideos;
+    return patch;
+  }
+};
+
+void watch(Visit& game, std::string_view offer, std::string_view thanks) {
+  game.press(offer);
+  ASSERT_TRUE(game.until("videoAdComplete", 600));
+  game.wait(1s);
+  EXPECT_FALSE(game.engine.dialogs.isBusy());
+  EXPECT_TRUE(game.sees(thanks));
+  game.press("OK");
+  EXPECT_FALSE(game.engine.dialogs.isAlertShown());
+}
+
+TEST(RewardsTest, AVideoIsCreditedOnceFromThePanelOrThePopup) {
+  for (const std::string_view offer : {panelVideo, popupVideo}) {
+    SCOPED_TRACE(offer);
+    RewardsMachine machine;
+    Visit game{machine};
+    if (offer == popupVideo) game.press(bonusButton);
+    watch(game, offer, "You have recieved +3 diamond(s)!");
+
+    EXPECT_EQ(machine.savedUser()["hardCurrency"], 13);
+    EXPECT_EQ(machine.savedUser()["softCurrency"], 100);
+    EXPECT_TRUE(game.sees("13"));
+    EXPECT_EQ(game.heard("onItemPurchased"), 1);
+  }
+}
+
+TEST(RewardsTest, TwoFingersOnTheVideoAskForOne) {
+  RewardsMachine machine;
+  Visit game{machine};
+  game.press(bonusButton);
+  game.pressBoth(popupVideo, popupVideo);
+  game.wait(20s);
+  EXPECT_EQ(game.user().hardCurrency, 13);
+}
+
+TEST(RewardsTest, TheRewardIsReducedForAWhileAfterTheFirstVideoAlone) {
+  RewardsMachine machine;
+  Visit game{machine};
+  game.press(bonusButton);
+  watch(game, popupVideo, "You have recieved +3 diamond(s)!");
+  const std::int64_t first = machine.savedUser()["vungleTimeout"];
+  EXPECT_EQ(game.count("+3"), 0);
+  watch(game, popupVideo, "You have recieved +40 rings!");
+  EXPECT_EQ(machine.savedUser()["softCurrency"], 140);
+  EXPECT_EQ(machine.savedUser()["vungleTimeout"], first);
+
+  for (const auto& [seconds, line] : {std::pair{100, "+40"}, {101, "+3"}}) {
+    game.press("menus/btn-quit");
+    machine.wallClock.elapsed = {};
+    machine.wallClock.start = first + seconds;
+    game.press(bonusButton);
+    EXPECT_TRUE(game.sees(line)) << seconds;
+  }
+}
+
+TEST(RewardsTest, ThePanelRestsItsVideoUntilItIsShownAgain) {
+  RewardsMachine machine;
+  Visit game{machine};
+  watch(game, panelVideo, "You have recieved +3 diamond(s)!");
+  game.press(panelVideo);
+  EXPECT_TRUE(game.sees("Ad Error / Unavailable!"));
+  for (const char* button : {"OK", "menus/btn-play-etc", "menus/btn-back"}) game.press(button);
+  watch(game, panelVideo, "You have recieved +40 rings!");
+}
+
+TEST(RewardsTest, WhatIsSwitchedOffSaysSoAndPaysNothing) {
+  RewardsMachine machine{false};
+  machine.sharing.isAvailable = false;
+  Visit game{machine};
+  const auto expectRefusal = [&game](std::string_view offer, const std::string& service) {
+    game.press(offer);
+    EXPECT_TRUE(game.sees(service + " Error / Unavailable!")) << offer;
+    EXPECT_FALSE(game.engine.dialogs.isBusy()) << offer;
+    game.press("OK");
+  };
+  expectRefusal(panelVideo, "Ad");
+  expectRefusal("social/btn-twitter", "Twitter");
+  expectRefusal("social/btn-email", "Email");
+  expectRefusal("social/btn-feedback", "SMS");
+  game.press(bonusButton);
+  expectRefusal(popupVideo, "Ad");
+  game.press("menus/btn-facebook");
+  EXPECT_EQ(game.heard("onItemPurchased"), 0);
+}
+
+TEST(RewardsTest, AShareIsPaidOnceALaunchWhereverItIsOffered) {
+  RewardsMachine machine;
+  for (const int rings : {133, 166}) {
+    Visit game{machine};
+    game.press("social/btn-twitter");
+    game.press(bonusButton);
+    for (const char* offer : {"menus/btn-twitter", "menus/btn-facebook", "menus/btn-facebook"}) game.press(offer);
+    EXPECT_EQ(machine.savedUser()["softCurrency"], rings);
+  }
+  EXPECT_THAT(machine.browser.opened, testing::AllOf(testing::SizeIs(4), testing::Each("https://twitter.com/ape")));
+  EXPECT_EQ(machine.sharing.shown.size(), 4U);
+}
+
+TEST(RewardsTest, ThePanelOpensItsComposersAndSwallowsAQuickSecondTap) {
+  RewardsMachine machine;
+  Visit game{machine};
+  game.tap("social/btn-email");
+  game.press("social/btn-email");
+  game.press("social/btn-feedback");
+  EXPECT_THAT(machine.sharing.shown,
+              testing::ElementsAre(testing::Key(engine::ShareKind::Mail), testing::Key(engine::ShareKind::Sms)));
+  EXPECT_FALSE(game.engine.dialogs.isBusy());
+}
+
+}  // namespace
+}  // namespace zumbalo::test
