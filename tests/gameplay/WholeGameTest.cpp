@@ -13,11 +13,11 @@ constexpr int tenMinutes = 10 * 60 * engine::stepsPerSecond;
 
 /// The whole app on a machine of its own, with a game begun and a bot to play it.
 struct Session {
-  Session(GameMode mode, std::uint64_t seed) : game(seeded(seed), {.skipServerCheck = true, .loadScene = shell::LoadScene::Menu}) {
-    while (game.app.scene() == nullptr) game.step();
-    game.wait(1s);
+  Session(GameMode mode, std::uint64_t seed) : game(seeded(seed), {.skipServerCheck = true, .loadScene = shell::LoadScene::Game}) {
+    EXPECT_TRUE(game.until("start"));
     game.app.scene()->scope.send(ToggleMode{mode});
-    game.app.scene()->scope.send(PlayButtonPressed{});
+    game.app.scene()->scope.send(RetryBtn{});
+    game.step();
     game.events.clear();
   }
 
