@@ -160,10 +160,13 @@ TEST_F(PlayerTest, NeitherAStunNorASpecialOutlivesItsGame) {
     fakes.random.dice = engine::SeededRandom{5};
     scope.send(Init{});
     scope.send(Start{});
-    std::vector<std::tuple<std::string, double, double, double>> film;
+    std::vector<std::tuple<std::string, float, float, double>> film;
     for (int frame = 0; frame < 70; ++frame) {
       step();
-      for (const auto& thing : look()) film.emplace_back(thing.name, thing.bounds.left, thing.bounds.top, thing.alpha);
+      for (const auto& thing : look()) {
+        film.emplace_back(thing.name, static_cast<float>(thing.bounds.left), static_cast<float>(thing.bounds.top),
+                          thing.alpha);
+      }
     }
     return film;
   };

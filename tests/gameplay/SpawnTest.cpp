@@ -44,8 +44,8 @@ struct SpawnTest : testing::Test, test::Playground {
 
   json config = context.fileIO.load(context.data.configName(), true).value();
   std::vector<long> speeds;  ///< Of all that was thrown, in tenths.
-  engine::Subscription watching =
-      scope.on<FruitSpawn>([this](auto& event) { speeds.push_back(std::lround(event.target.motion().velocity.x * 10)); });
+  engine::Subscription watching = scope.on<FruitSpawn>(
+      [this](auto& event) { speeds.push_back(std::lround(event.target.motion().velocity.x * 10)); });
 };
 
 TEST_F(SpawnTest, AGroupFollowsWhenTheLastIsPlayedOutAndALevelAfterItsTurns) {

@@ -13,11 +13,9 @@ constexpr int tenMinutes = 10 * 60 * engine::stepsPerSecond;
 
 /// The whole app on a machine of its own, with a game begun and a bot to play it.
 struct Session {
-  Session(GameMode mode, std::uint64_t seed) : game(seeded(seed), {.skipServerCheck = true, .loadScene = shell::LoadScene::Game}) {
-    EXPECT_TRUE(game.until("start"));
+  Session(GameMode mode, std::uint64_t seed) : game(seeded(seed), {.loadScene = shell::LoadScene::Game}) {
     game.app.scene()->scope.send(ToggleMode{mode});
-    game.app.scene()->scope.send(RetryBtn{});
-    game.step();
+    EXPECT_TRUE(game.until("start"));
     game.events.clear();
   }
 
@@ -65,7 +63,8 @@ TEST(WholeGame, TheSameSeedAndTouchesGiveTheSameTrace) {
     std::vector<std::tuple<std::int64_t, std::string_view, double>> trace;
     const Field field = session.game.app.scene()->field();
     const auto tracing = session.game.engine.trace.listen([&](const engine::EventId& id) {
-      trace.emplace_back(session.game.engine.clock.frame(), id.phase.empty() ? id.name : id.phase, field.player.group.x);
+      trace.emplace_back(session.game.engine.clock.frame(), id.phase.empty() ? id.name : id.phase,
+                         field.player.group.x);
     });
     session.bot().play(tenMinutes);
     return trace;
@@ -77,8 +76,8 @@ TEST(WholeGame, TheSameSeedAndTouchesGiveTheSameTrace) {
 
 TEST(WholeGame, TheBotFindsItsWayThroughAFirstLaunch) {
   test::Fakes machine;
-  test::Game game{machine, {.skipServerCheck = true}};
-  ASSERT_TRUE(game.app.scene() != nullptr || game.until("onGameLoaded"));
+  test::Game game{machine};
+  ASSERT_TRUE(game.until("onGameLoaded"));
   ASSERT_TRUE(test::Bot(game, game.app.scene()->field()).play(tenMinutes));
   EXPECT_THAT(game.events, testing::IsSupersetOf({"endPhase1", "swipeup", "finish", "startSpawn", "gameOver"}));
 }
