@@ -44,8 +44,9 @@ Collision::Collision(shell::Context& services, engine::Group& playLayer, Scope& 
 }
 
 void Collision::listen() {
-  listeners += scope.on<AddCollision>(
-      [this](auto& event) { std::visit([this](auto* target) { listOf(target).push_back(target); }, event.target); });
+  listeners += scope.on<AddCollision>([this](auto& event) {
+    std::visit([this](auto* target) { this->listOf(target).push_back(target); }, event.target);
+  });
   listeners += scope.on<RemoveCollision>([this](auto& event) {
     const auto withdraw = [this](auto* target) {
       std::ranges::replace(listOf(target), target, nullptr);

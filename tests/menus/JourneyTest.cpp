@@ -15,22 +15,26 @@ std::string ringsShown(const Visit& game) { return textOn(game, "menus/bar-soft-
 std::string diamondsShown(const Visit& game) { return textOn(game, "menus/bar-hard-currency"); }
 
 void goShopping(Visit& game) {
+  const shell::ShopConfig& shop = game.app.context.config().shop;
+  const int bushPrice = std::ranges::find(shop.items, "bigbush", &shell::ItemRecord::name)->cost.value;
+  const int multPrice = shop.upgrade(shell::Upgrade::ScoreMult).cost.at(2).value;
+
   game.press("menus/icon-item-leaf");
   game.press("menus/btn-buy-upg");
-  EXPECT_EQ(ringsShown(game), "900");
+  EXPECT_EQ(ringsShown(game), std::to_string(1000 - bushPrice));
   game.press("menus/icon-item-leaf");
   EXPECT_EQ(ringsShown(game), "1000");
 
   game.press("menus/icon-upg-mult");
   game.press("menus/btn-buy-upg");
   game.press("menus/btn-quit");
-  EXPECT_EQ(ringsShown(game), "850");
+  EXPECT_EQ(ringsShown(game), std::to_string(1000 - multPrice));
 
   game.press("menus/bar-soft-currency");
   game.press("5");
   game.press("OK");
   game.press("menus/btn-quit");
-  EXPECT_EQ(ringsShown(game), "1350");
+  EXPECT_EQ(ringsShown(game), std::to_string(1500 - multPrice));
   EXPECT_EQ(diamondsShown(game), "35");
 }
 
