@@ -10,18 +10,10 @@
 #include "online/Services.h"
 #include "platform/CurlHttp.h"
 #include "support/Game.h"
+#include "support/Sockets.h"
 
 namespace zumbalo::test {
 namespace {
-
-engine::HttpResponse overSockets(const engine::HttpRequest& request) {
-  platform::CurlHttp http;
-  engine::HttpResponse response;
-  const auto waiting = http.send(request, [&response](const engine::HttpResponse& answer) { response = answer; });
-  http.finishPending();
-  http.poll();
-  return response;
-}
 
 /// A machine whose game talks to this host over real sockets.
 struct Connected : Machine {

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/SceneGame.h"
+#include "engine/DrawList.h"
+#include "support/Allocations.h"
+#include "support/Bot.h"
+#include "support/Frenzy.h"
+#include "support/Game.h"
+
+namespace zumbalo::test {
+namespace {
+
+struct Play : testing::Test {
+  /// Runs one frame, and fails if it allocated or decoded although it did not save.
+  template <typename Step>
+  void expectThrifty(Step step) {
+    const int saves = machine.files.writeCount;
+    const int decodes = machine.textures.decodeCount;
+    const std::int64_t before = allocationCount();
+    step();
+    game.engine.draw(list, 2);
+    const std::int64_t allocations = allocationCount() - before;
+    if (machine.files.writeCount == saves) {
+      EXPECT_EQ(allocations, 0) << "in frame " << game.engine.clock.frame() << ", after " << lastEvent.phase;
+    }
+    EXPECT_EQ(machine.textures.decodeCount, decodes);
+  }
+
+  Fakes machine;
+  Game game{machine, {.loadScene = shell::LoadScene::Game}};
+  engine::DrawList list;
+  engine::EventId lastEvent;
+  engine::Subscription tracing = game.engine.trace.listen([this](const engine::EventId& id) { lastEvent = id; });
+};
+
+TEST_F(Play, AllocatesNothingInTheBusiestFrames) {
+  Frenzy frenzy{game, game.app};
+  frenzy.renew();
+  while (!frenzy.isSpent()) frenzy.step();
+  frenzy.renew();
+  for (const char* sign : {"ring/ring01", "fruit/item-magnet"}) EXPECT_TRUE(game.sees(sign)) << sign;
+  while (!frenzy.isSpent() && !HasFailure()) expectThrifty([&] { frenzy.step(); });
+}
+
+TEST_F(Play, AllocatesNothingFromReadyToTheEndOfTheFruitBonus) {
+  game.isRecording = false;
+  gameplay::Scope& scope = game.app.scene()->scope;
+  Bot bot{game, game.app.scene()->field()};
+  bool isOver = false;
+  const auto watching = scope.on<gameplay::EndFruitBonus>([&isOver] { isOver = true; });
+  for (const shell::GameMode mode : shell::allOf<shell::GameMode>) {
+    game.step();
+    scope.mode = mode;
+    scope.send(gameplay::RetryBtn{});
+    game.step(2);
+    for (isOver = false; !isOver && !HasFailure();) {
+      bot.act();
+      expectThrifty([&] { game.step(); });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumbalo::test
