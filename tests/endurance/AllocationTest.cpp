@@ -38,7 +38,8 @@ TEST_F(Play, AllocatesNothingInTheBusiestFrames) {
   frenzy.renew();
   while (!frenzy.isSpent()) frenzy.step();
   frenzy.renew();
-  for (const char* sign : {"ring/ring01", "fruit/item-magnet"}) EXPECT_TRUE(game.sees(sign)) << sign;
+  ASSERT_GT(game.app.scene()->field().collision.rings().size(), 10);
+  ASSERT_TRUE(game.sees("fruit/item-magnet"));
   while (!frenzy.isSpent() && !HasFailure()) expectThrifty([&] { frenzy.step(); });
 }
 

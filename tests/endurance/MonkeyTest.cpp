@@ -36,6 +36,7 @@ private:
     if (game.app.scene() == nullptr) return;
     if (!isListening) listenToPurchases(game.app.scene()->scope);
     if (name == "resume" || name == "init" || name == "exit") wasPaused = false;
+    if (name == "gameOver" || name == "start") isGameOver = name == "gameOver";
     if (wasPaused) {
       EXPECT_EQ(std::ranges::count(signsOfPlay, name), 0) << name << " behind the pause menu";
     }
@@ -56,7 +57,7 @@ private:
     const gameplay::Field field = game.app.scene()->field();
     std::vector<engine::Vec2> places;
     if (field.scope.isPaused && field.scope.isPlaying) {
-      places.push_back({field.player.group.x, 0});
+      places.push_back({isGameOver ? 0 : field.player.group.x, 0});  // A hop of the fruit bonus may land.
       for (const auto* object : field.collision.objects()) places.push_back(object->position());
       for (const auto* ring : field.collision.rings()) places.push_back(ring->position());
       EXPECT_TRUE(!wasPaused || places == lastPlaces) << "something moved behind the pause menu";
@@ -68,6 +69,7 @@ private:
   Game& game;
   bool isListening = false;
   bool wasPaused = false;
+  bool isGameOver = false;
   std::vector<engine::Vec2> lastPlaces;
   shell::UserRecord before;
   engine::DrawList list;
@@ -110,7 +112,8 @@ TEST_P(MonkeyTest, BreaksNothingAndLeavesAWayToANewGame) {
       frames += framesInARampage;
       if (monkey.findsANewGame()) continue;
       std::string screen;
-      for (const engine::Thing& thing : game.look()) screen += thing.name + " | ";
+      for (const engine::Thing& thing : game.look())
+        screen += fmt::format("{} at {:.0f}, ", thing.name, thing.bounds.centre().x);
       FAIL() << "stuck in launch " << launch << " at: " << screen;
     }
     machine.wallClock.start += std::int64_t{9} * 3600;

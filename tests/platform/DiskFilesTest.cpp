@@ -5,6 +5,7 @@
 
 #include "engine/SeededRandom.h"
 #include "platform/DiskFiles.h"
+#include "support/Endurance.h"
 #include "support/Scratch.h"
 
 namespace zumbalo::platform {
@@ -62,8 +63,7 @@ TEST_F(Disk, ASaveReachesTheDiskBeforeTheRenameAndTheRenameAfter) {
 }
 
 TEST_F(Disk, AProcessKilledWhileItSavesLeavesTheOldRecordOrTheNew) {
-  const char* isLong = std::getenv("ZUMBALO_LONG");
-  const int kills = isLong != nullptr && *isLong == '1' ? 5000 : 60;
+  const int kills = test::rounds(60, 5000);
   const std::array records{std::string(300'000, 'a'), std::string(200'000, 'b')};
   ASSERT_FALSE(files.write("user", records[0]));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Install.h"
+#include "support/Endurance.h"
 
 namespace zumbalo::shell {
 namespace {
@@ -19,7 +20,7 @@ struct DamagedFiles : testing::Test, test::Install {
     return bytes;
   }
 
-  const int rounds = std::getenv("ZUMBALO_LONG") ? 3000 : 60;
+  const int rounds = test::rounds(60, 3000);
 };
 
 TEST_F(DamagedFiles, AUserFileIsReadOrKeptAndTheNextOneIsSound) {

@@ -4,7 +4,9 @@
 
 namespace zumbalo::test {
 
-/// How much of an endurance test to run: a little by default, and all of it when ZUMBALO_LONG is set.
-inline int rounds(int inShort, int inLong) { return std::getenv("ZUMBALO_LONG") != nullptr ? inLong : inShort; }
+/// The endurance tests run in a short form, unless ZUMBALO_LONG is set.
+inline bool isLongRun() { return std::getenv("ZUMBALO_LONG") != nullptr; }
+
+inline int rounds(int inShort, int inLong) { return isLongRun() ? inLong : inShort; }
 
 }  // namespace zumbalo::test

@@ -51,13 +51,15 @@ void Player::listen() {
   listeners += scope.on<EndPhase1>([this] {
     boundShrink = context.clock.tween(rightBound).toValue(usualRightBound, boundShrinkTime, ease::outBack);
   });
-  listeners += scope.on<Pause>([this] {
+  listeners += scope.on<Pause>([this](auto& event) {
     isPaused = true;
+    if (!event.special) entryHop.pause();
     body.pause();
     face.pause();
   });
   listeners += scope.on<Resume>([this] {
     isPaused = false;
+    entryHop.resume();
     body.resume();
     face.resume();
   });

@@ -4,6 +4,7 @@
 
 #include "shell/Install.h"
 #include "shell/documents/ConfigReader.h"
+#include "support/Endurance.h"
 
 namespace zumbalo::shell {
 namespace {
@@ -36,7 +37,7 @@ void forEachKey(const json& value, const Pointer& pointer, const std::string& pa
     }
   }
   for (std::size_t i = 0; value.is_array() && i < value.size(); ++i) {
-    if (i > 0 && i + 1 < value.size() && !std::getenv("ZUMBALO_LONG")) continue;
+    if (i > 0 && i + 1 < value.size() && !test::isLongRun()) continue;
     forEachKey(value[i], pointer / i, fmt::format("{}[{}]", path, i + 1), visit);
   }
 }
