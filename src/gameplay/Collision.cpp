@@ -119,6 +119,8 @@ bool Collision::testCollision(BounceObject& object, const CatchZones& now) {
   }
   const std::optional<Type> type = now.forObject(object.position());
   if (!type) return false;
+  // With nobody to steer the bush away, what has stopped against the wall would bounce on it for ever.
+  if (type == Type::Player && state != State::Playing && object.group.x >= wall) return false;
   Contact contact{*type};
   if (type == Type::Player && mode == shell::GameMode::Challenge) contact.normal = normalAt(object.position());
   object.collide(contact);

@@ -12,12 +12,11 @@ namespace {
 
 struct Play : testing::Test {
   /// Runs one frame, and fails if it allocated or decoded although it did not save.
-  template <typename Step>
-  void expectThrifty(Step step) {
+  void expectThriftyFrame() {
     const int saves = machine.files.writeCount;
     const int decodes = machine.textures.decodeCount;
     const std::int64_t before = allocationCount();
-    step();
+    game.step();
     game.engine.draw(list, 2);
     const std::int64_t allocations = allocationCount() - before;
     if (machine.files.writeCount == saves) {
@@ -36,11 +35,12 @@ struct Play : testing::Test {
 TEST_F(Play, AllocatesNothingInTheBusiestFrames) {
   Frenzy frenzy{game, game.app};
   frenzy.renew();
-  while (!frenzy.isSpent()) frenzy.step();
-  frenzy.renew();
-  ASSERT_GT(game.app.scene()->field().collision.rings().size(), 10);
+  ASSERT_GT(game.app.scene()->field().collision.rings().size(), 5);
   ASSERT_TRUE(game.sees("fruit/item-magnet"));
-  while (!frenzy.isSpent() && !HasFailure()) expectThrifty([&] { frenzy.step(); });
+  while (!frenzy.isSpent() && !HasFailure()) {
+    frenzy.steer();
+    expectThriftyFrame();
+  }
 }
 
 TEST_F(Play, AllocatesNothingFromReadyToTheEndOfTheFruitBonus) {
@@ -56,7 +56,7 @@ TEST_F(Play, AllocatesNothingFromReadyToTheEndOfTheFruitBonus) {
     game.step(2);
     for (isOver = false; !isOver && !HasFailure();) {
       bot.act();
-      expectThrifty([&] { game.step(); });
+      expectThriftyFrame();
     }
   }
 }

@@ -70,6 +70,7 @@ TEST_P(DamageTest, AConfigurationWithAKeyRemovedOrOfAnotherTypeGivesAPlayableGam
   const json shipped = json::parse(FakeFiles{}.read(engine::Folder::Resources, path, 1 << 20).bytes);
   std::vector<json::json_pointer> keys;
   collectKeys(shipped, json::json_pointer{}, keys);
+  std::erase(keys, json::json_pointer{"/appUpdate"});  // Any value there forces the update, as it should.
   const json strangers = json::parse(R"([null, true, -1, 0, 1e300, "text", [], [[]], {}, {"x": 1}])");
 
   for (int round = 0; round < rounds(6, 250) && !HasFailure(); ++round) {

@@ -11,11 +11,11 @@ using shell::SpawnKind;
 using shell::Upgrade;
 
 constexpr int framesToFillTheAir = 240;
-constexpr int framesPerDash = 30;
 
 }  // namespace
 
-Frenzy::Frenzy(Harness& driver, app::App& game) : harness(driver), app(game) {
+Frenzy::Frenzy(Harness& driver, app::App& game)
+    : harness(driver), app(game), bot(driver, app.scene()->field(), flawless) {
   shell::UserRecord& user = app.context.data.user;
   user.fruitsReveal = shell::countOf<shell::FruitKind>;
   for (const auto& upgrade : app.context.config().shop.upgrades) user.upgrades.set(upgrade.name, upgrade.topLevel());
@@ -25,7 +25,9 @@ Frenzy::Frenzy(Harness& driver, app::App& game) : harness(driver), app(game) {
 
 void Frenzy::renew() {
   const gameplay::Field field = app.scene()->field();
-  field.scope.send(gameplay::RetryBtn{});
+  field.scope.send(gameplay::Reset{});
+  field.scope.send(gameplay::BuyItems{.item = shell::Item::BigBush});
+  field.scope.send(gameplay::PlayButtonPressed{});
   if (!harness.until("startSpawn")) throw std::runtime_error{"the game did not start"};
 
   const double overTheCrate = app.context.globals.sW - gameplay::BounceObject::rad;
@@ -37,16 +39,10 @@ void Frenzy::renew() {
       std::min({data.effectOf(Upgrade::Frenzy).duration, data.effectOf(Upgrade::GoldenFruit).duration,
                 data.effectOf(Upgrade::Magnet).duration})};
   lastFrame = harness.engine.clock.frame() + static_cast<std::int64_t>(engine::framesIn(shortest));
-  for (int i = 0; i < framesToFillTheAir; ++i) step();
-}
-
-void Frenzy::step() {
-  const std::int64_t frame = harness.engine.clock.frame();
-  if (frame % framesPerDash == 0) {
-    const double side = frame / framesPerDash % 2 == 0 ? 0.25 : 0.75;
-    harness.engine.touches.queue({engine::TouchPhase::Began, 0, harness.engine.screen.bounds().pointAt({side, 0.5})});
+  for (int i = 0; i < framesToFillTheAir; ++i) {
+    steer();
+    harness.step();
   }
-  harness.step();
 }
 
 }  // namespace zumbalo::test

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/App.h"
-#include "support/Harness.h"
+#include "support/Bot.h"
 
 namespace zumbalo::test {
 
 /// Stages the busiest play there is: a frenzy, a golden stream and the magnet all at once, at their top levels, with
-/// the bush running to and fro under them. The app must have been launched straight into a game.
+/// the bot catching all it can with the big bush. The app must have been launched straight into a game.
 class Frenzy {
 public:
   Frenzy(Harness& driver, app::App& game);
@@ -15,11 +15,13 @@ public:
   bool isSpent() const { return harness.engine.clock.frame() >= lastFrame; }
   /// Starts a new game, sets all three off, and plays until the air is full.
   void renew();
-  void step();
+  /// Queues the bot's touches for the next step.
+  void steer() { bot.act(); }
 
 private:
   Harness& harness;
   app::App& app;
+  Bot bot;
   std::int64_t lastFrame = 0;
 };
 

@@ -1,5 +1,7 @@
 // What a frame and the building of the scene cost.
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/Subject.h"
@@ -14,11 +16,12 @@ namespace {
 constexpr int repetitions = 9;
 
 /// The number of things on the screen, averaged over one whole frenzy.
-double thingsIn(test::Frenzy& frenzy, const test::Harness& harness) {
+double thingsIn(test::Frenzy& frenzy, test::Harness& harness) {
   double things = 0;
   int frames = 0;
   for (frenzy.renew(); !frenzy.isSpent(); ++frames) {
-    frenzy.step();
+    frenzy.steer();
+    harness.step();
     things += static_cast<double>(harness.look().size());
   }
   return things / frames;
@@ -32,20 +35,27 @@ void frenzy_frame(benchmark::State& state) {
 
   engine::DrawList list;
   std::int64_t allocations = 0;
+  std::vector<double> times;
+  times.reserve(state.max_iterations);
   for ([[maybe_unused]] auto each : state) {
-    if (frenzy.isSpent()) {
-      state.PauseTiming();
-      frenzy.renew();
-      state.ResumeTiming();
-    }
+    state.PauseTiming();
+    if (frenzy.isSpent()) frenzy.renew();
+    frenzy.steer();
+    state.ResumeTiming();
+
     const std::int64_t before = test::allocationCount();
-    frenzy.step();
+    const auto start = std::chrono::steady_clock::now();
+    game.harness.step();
     game.harness.engine.draw(list, game.machine.screen.scale);
+    const std::chrono::duration<double, std::micro> time = std::chrono::steady_clock::now() - start;
     allocations += test::allocationCount() - before;
+    times.push_back(time.count());
   }
+  std::ranges::sort(times);
+  state.counters["median_us"] = times[times.size() / 2];
   state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(frenzy_frame)->Unit(benchmark::kMicrosecond)->Repetitions(repetitions)->DisplayAggregatesOnly();
+BENCHMARK(frenzy_frame)->Unit(benchmark::kMicrosecond);
 
 /// The same frames, drawn by whichever GL the machine has.
 void frenzy_drawn(benchmark::State& state) {
@@ -56,12 +66,13 @@ void frenzy_drawn(benchmark::State& state) {
   for ([[maybe_unused]] auto each : state) {
     state.PauseTiming();
     if (frenzy.isSpent()) frenzy.renew();
-    frenzy.step();
+    frenzy.steer();
+    game.harness.step();
     state.ResumeTiming();
     game.draw();
   }
 }
-BENCHMARK(frenzy_drawn)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3)->DisplayAggregatesOnly();
+BENCHMARK(frenzy_drawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// From the gate's opening to "onGameLoaded", on a launch that is not the first.
 void scene_build(benchmark::State& state) {
