@@ -79,7 +79,7 @@ const Atlas atlases[] = {
 };
 
 const std::string images = R"(
-    Classes/Utils/Images/{logo-bkgr=512x512,logo-trundell=512x512,mask-circle=560x560,load-circle=20x20}
+    Classes/Utils/Images/{logo-bkgr=512x512,logo-trundell=512x512,mask-circle=280x280,load-circle=20x20}
     Images/{background=792x460,bkgr-static=512x304,title-vantorelle,title-zumbalo}
     Images/tutorial-{bounce-guide,hand} Images/tutorial-txt-{bouncefruit,left,right,swipeup,touchtomove}
     Images/mask-{bkgr-menu-item,bkgr-menu-upg,social-bkgr}{,-wide} Images/mask-social-pic
@@ -233,7 +233,7 @@ TEST(Images, ExistAtEveryScale) {
 }
 
 TEST(Images, TheOpenIrisClearsTheCornersOfTheWidestScreen) {
-  constexpr double irisScale = 1.5;
+  constexpr double irisScale = 3;  // It is shown at twice its size, and opened to 1.5.
   const Bitmap mask = readPng(resources / "Classes/Utils/Images/mask-circle.png");
   EXPECT_EQ(mask.at(static_cast<int>((mask.width - 694 / irisScale) / 2),
                     static_cast<int>((mask.height - 360 / irisScale) / 2)),

@@ -110,8 +110,20 @@ private:
 
   /// False if the page stays empty.
   bool fillPage(int page) {
-    Packer packer(settings.width, settings.height, gap);
-    bool used = false;
+    const auto area = [&](Packer::Strategy strategy) {
+      const int filled = pack(page, strategy);
+      for (Cell& cell : cells) {
+        if (cell.page == page) cell.page = unplaced;
+      }
+      return filled;
+    };
+    return pack(page, std::ranges::max(Packer::strategies, {}, area)) > 0;
+  }
+
+  /// Puts on the page what fits of the cells that have no place yet, and gives the area that they cover.
+  int pack(int page, Packer::Strategy strategy) {
+    Packer packer(settings.width, settings.height, gap, strategy);
+    int filled = 0;
     for (const bool first : {true, false}) {
       std::vector<Cell*> waiting;
       std::vector<Rect*> places;
@@ -124,10 +136,10 @@ private:
       for (std::size_t i = 0; i < waiting.size(); ++i) {
         if (!placed[i]) continue;
         waiting[i]->page = page;
-        used = true;
+        filled += places[i]->width * places[i]->height;
       }
     }
-    return used;
+    return filled;
   }
 
   Bitmap image(int page) const {

@@ -75,7 +75,8 @@ Bitmap packPage(std::vector<Glyph>& glyphs, const FontSettings& font) {
   std::vector<Rect*> places;
   places.reserve(glyphs.size());
   for (Glyph& glyph : glyphs) places.push_back(&glyph.place);
-  const std::vector<bool> placed = Packer(font.width, font.height, font.spacing).place(places);
+  const std::vector<bool> placed =
+      Packer(font.width, font.height, font.spacing, Packer::strategies.front()).place(places);
   if (std::find(placed.begin(), placed.end(), false) != placed.end()) {
     throw std::runtime_error("the glyphs do not fit the page");
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <stb_rect_pack.h>
@@ -11,7 +12,14 @@ namespace zumbalo::bake {
 /// Finds places on one page for rectangles, which keep a gap from each other and from the page's edges.
 class Packer {
 public:
-  Packer(int width, int height, int gap);
+  /// No one way of packing is best for every page.
+  struct Strategy {
+    bool bestFit;   ///< Wastes the least room, rather than goes lowest.
+    bool sideways;  ///< Fills the page from its left edge, rather than from its top.
+  };
+  static constexpr std::array<Strategy, 4> strategies{{{true, false}, {false, false}, {true, true}, {false, true}}};
+
+  Packer(int width, int height, int gap, Strategy strategy);
   Packer(const Packer&) = delete;
   Packer& operator=(const Packer&) = delete;
 
@@ -20,6 +28,7 @@ public:
 
 private:
   int gap;
+  bool sideways;
   std::vector<stbrp_node> skyline;
   stbrp_context context{};
 };
