@@ -53,7 +53,7 @@ void addLaunchFlags(CLI::App& cli, shell::Launch& launch) {
                  "The environment (default: production)");
   cli.add_flag("--skip-server-check", launch.skipServerCheck, "Start without asking the backend for a configuration");
   addChoice<LoadScene>(cli, "--load-scene", launch.loadScene, {{"Game", LoadScene::Game}, {"Menu", LoadScene::Menu}},
-                       "Go straight to the game or to the development menu");
+                       "Skip the logos, and go into a game or to the title");
   const auto setBuildExt = [&launch](const std::string& text) { launch.buildExt = text; };
   cli.add_option_function<std::string>("--build-ext", setBuildExt, "Use the configuration with this suffix")
       ->type_name("X");
