@@ -51,11 +51,13 @@ void addLaunchFlags(CLI::App& cli, shell::Launch& launch) {
   addChoice<Env>(cli, "--env", launch.env,
                  {{"production", Env::Production}, {"stage", Env::Stage}, {"development", Env::Development}},
                  "The environment (default: production)");
-  cli.add_flag("--skip-server-check", launch.skipServerCheck, "Start without asking the backend for a configuration");
+  cli.add_flag("--skip-server-check", launch.skipServerCheck,
+               "Never ask the backend; in production only --load-scene then gets past the logo");
   addChoice<LoadScene>(cli, "--load-scene", launch.loadScene, {{"Game", LoadScene::Game}, {"Menu", LoadScene::Menu}},
-                       "Skip the logos, and go into a game or to the title");
+                       "Skip the logos, and go straight into a game or to the title");
   const auto setBuildExt = [&launch](const std::string& text) { launch.buildExt = text; };
-  cli.add_option_function<std::string>("--build-ext", setBuildExt, "Use the configuration with this suffix")
+  cli.add_option_function<std::string>("--build-ext", setBuildExt,
+                                       "Run on Data/en-google-X-X.json of the resources, and tell the backend X")
       ->type_name("X");
   cli.add_flag("--cancel-auth", launch.cancelAuth, "Ignore a stored social login");
   cli.add_flag("--social-loggedin", launch.socialLoggedIn, "Act as if logged in to the social network");

@@ -38,6 +38,7 @@ std::string addressFor(ShareKind kind, const engine::ShareOptions& options) {
 
 bool LinkSharing::show(ShareKind kind, const engine::ShareOptions& options) {
   browser.open(addressFor(kind, options));
+  if (options.onComplete) options.onComplete();  // No more is heard of an address once it is handed over.
   return true;
 }
 

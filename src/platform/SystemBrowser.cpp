@@ -1,18 +1,10 @@
 #include "platform/SystemBrowser.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include <SDL.h>
 
 namespace zumbalo::platform {
-
-bool SystemBrowser::mayOpen(std::string_view url) {
-  constexpr std::array schemes{"http://", "https://", "mailto:", "sms:", "market://", "itms-apps://"};
-  return std::ranges::any_of(schemes, [url](const char* scheme) { return url.starts_with(scheme); }) &&
-         std::ranges::none_of(url, [](unsigned char character) { return character < ' '; });
-}
 
 void SystemBrowser::open(std::string_view url) {
   if (!mayOpen(url)) {

@@ -10,9 +10,6 @@ class SystemBrowser : public engine::Browser {
 public:
   explicit SystemBrowser(engine::Log& failures) : log(failures) {}
 
-  /// Addresses come from the network too, so what would open a local file or read as an option is refused.
-  static bool mayOpen(std::string_view url);
-
   void open(std::string_view url) override;
 
 private:

@@ -1,24 +1,10 @@
 #include "shell/Context.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
-
 #include "shell/AppEvents.h"
 #include "shell/Language.h"
 
 namespace zumbalo::shell {
 namespace {
-
-constexpr std::array safeSchemes{"http", "https", "mailto", "sms", "market", "itms", "itms-apps", "amzn"};
-
-bool isSafeToOpen(std::string_view url) {
-  const std::size_t colon = url.find(':');
-  if (colon == std::string_view::npos) return false;
-  std::string scheme{url.substr(0, colon)};
-  for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return std::ranges::count(safeSchemes, scheme) > 0;
-}
 
 std::string_view nameOf(engine::SystemEvent event) {
   switch (event) {
@@ -65,7 +51,7 @@ engine::FrameRef Context::image(std::string_view path, std::optional<engine::Siz
 }
 
 bool Context::openUrl(std::string_view url) const {
-  if (!isSafeToOpen(url)) {
+  if (!engine::Browser::mayOpen(url)) {
     log.force("LINKS >> ignored: {}", url);
     return false;
   }

@@ -23,6 +23,7 @@ constexpr std::string_view facebookTokenName = "facebook.access_token";
 constexpr std::size_t maxGameDataBytes = 64 << 10;
 
 /// A build with a suffix names its copy by that in place of the version, and then carries the suffix like any other.
+/// The sync caches under the same name, or the next launch would not find its answer.
 std::string configNameOf(const Globals& globals) {
   std::string name = globals.buildExt ? fmt::format("en-google-{0}-{0}", *globals.buildExt)
                                       : fmt::format("{}-{}-v{}", globals.lang, globals.market, globals.versionString);
@@ -49,13 +50,14 @@ void storeToken(engine::Keyring& keyring, std::string_view name, const Login& lo
 
 }  // namespace
 
-Data::Data(FileIO& files, engine::Keyring& secrets, Globals& globals, const Logger& logger)
-    : fileIO(files), keyring(secrets), log(logger), copyName(configNameOf(globals)) {
+Data::Data(FileIO& files, engine::Keyring& secrets, Globals& globals, const Logger& logger, const DataOptions& options)
+    : extras(files), fileIO(files), keyring(secrets), log(logger), copyName(configNameOf(globals)) {
   configs.push_back(chooseConfig());
-  loadUser();
+  loadUser(options.userDefault);
   if (user.sessions == 0) globals.firstPlay = true;
   ++user.sessions;
   save();
+  for (const std::string& name : options.files) extras.load(name);
   log.force("DATA >> appVersion: {}", globals.version);
   log.force("DATA >> serverVersion: {}", server().serverVersion ? server().serverVersion->text : "none");
 }
@@ -95,15 +97,16 @@ bool Data::replaceServer(const json& document) {
   return false;
 }
 
-UserRecord Data::defaultUser() const {
-  return readUserRecord(fileIO.load(userFile, true).value_or(json::object()), log);
+std::optional<UserRecord> Data::shippedUser() const {
+  const std::optional<json> document = fileIO.load(userFile, true);
+  return document ? std::optional{readUserRecord(*document, log)} : std::nullopt;
 }
 
-void Data::loadUser() {
+void Data::loadUser(const UserRecord& userDefault) {
   const std::optional<json> saved = fileIO.readFile(userFile, Folder::Documents, true);
   if (!saved || !saved->is_object()) {
     isUnreadFileInTheWay = true;
-    user = defaultUser();
+    user = shippedUser().value_or(userDefault);
     return;
   }
   user = readUserRecord(*saved, log);
@@ -142,7 +145,7 @@ void Data::mergeGameData(const json& gameData) {
 }
 
 void Data::clearUser() {
-  user = defaultUser();
+  user = shippedUser().value_or(UserRecord{});
   save();
 }
 

@@ -4,10 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/ports/Keyring.h"
+#include "shell/ExtraDocuments.h"
 #include "shell/documents/Config.h"
 #include "shell/documents/SocialDocument.h"
 #include "shell/documents/UserRecord.h"
@@ -18,12 +20,18 @@ class FileIO;
 class Logger;
 struct Globals;
 
+struct DataOptions {
+  UserRecord userDefault;          ///< What a player starts with where no default record is shipped.
+  std::vector<std::string> files;  ///< Loaded into `Data::extras`.
+};
+
 /// The store that every other part reads: the configuration, the player's record and the social document.
 class Data {
 public:
   /// Chooses the configuration copy, loads the record and counts the launch, setting `globals.firstPlay` on the first.
   /// Throws std::runtime_error when the shipped configuration is missing or unusable.
-  Data(FileIO& files, engine::Keyring& secrets, Globals& globals, const Logger& logger);
+  Data(FileIO& files, engine::Keyring& secrets, Globals& globals, const Logger& logger,
+       const DataOptions& options = {});
   Data(const Data&) = delete;
   Data& operator=(const Data&) = delete;
 
@@ -64,11 +72,12 @@ public:
 
   UserRecord user;
   std::optional<SocialDocument> social;
+  ExtraDocuments extras;
 
 private:
   Config chooseConfig() const;
-  void loadUser();
-  UserRecord defaultUser() const;
+  void loadUser(const UserRecord& userDefault);
+  std::optional<UserRecord> shippedUser() const;
 
   FileIO& fileIO;
   engine::Keyring& keyring;

@@ -10,9 +10,8 @@ namespace zumbalo::shell {
 
 class Logger;
 
-/// The folder of the framework's own pictures, and the prefix of its module paths.
+/// The folder of the framework's own pictures.
 inline constexpr std::string_view utilsAssets = "Classes/Utils/";
-inline constexpr std::string_view utilsClasses = "Classes.Utils.";
 
 /// "production", "stage" or "development".
 std::string_view nameOf(Env env);

@@ -1,11 +1,11 @@
 #include "shell/Language.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Ascii.h"
 #include "shell/FileIO.h"
 #include "shell/Logger.h"
 
@@ -50,9 +50,7 @@ std::optional<std::string_view> match(std::span<const Rule> rules, std::string_v
 
 std::string chooseLanguage(const FileIO& fileIO, const engine::Device& device, const Logger& log) {
   const nlohmann::json offered = fileIO.load("languages", true).value_or(nlohmann::json::array());
-  std::string region = device.country;
-  for (char& letter : region) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-
+  const std::string region = engine::lowerCase(device.country);
   const std::string_view regional = match(byRegion, region, offered).value_or("en");
   const std::string_view code = match(byLanguage, device.language, offered).value_or(regional);
   log.force("LANGUAGE >> input:{}, output: {}, region: {}", device.language, code, region);

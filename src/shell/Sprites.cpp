@@ -1,5 +1,7 @@
 #include "shell/Sprites.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -50,14 +52,16 @@ void Sprites::loadSheet(std::string_view sheet, std::string_view assetsDir) {
 }
 
 bool Sprites::tryAtlas(const std::string& path) {
-  log("SPRITES >> load file: {}", path);
+  std::string modulePath = path;
+  std::ranges::replace(modulePath, '/', '.');
+  log("SPRITES >> load file: {}", modulePath);
   const engine::FileContent file =
       engine.ports.files.read(engine::Folder::Resources, path + ".json", engine::Files::defaultMaxBytes);
   if (file.error) return false;
   const std::optional<FrameTable> table = readFrameTable(file.bytes);
   if (!table) return false;
 
-  log("SPRITES >> load sheet: {} {}", path, sheets.size());
+  log("SPRITES >> load sheet: {} {}", path.substr(path.rfind('/') + 1), sheets.size());
   std::vector<engine::FrameRef> frames = engine.images.loadSheet(path + ".png", table->size, table->frames);
   if (frames.empty()) return false;
   for (std::size_t i = 0; i < frames.size(); ++i) places.try_emplace(frames[i]->name, Place{sheets.size(), i});
@@ -79,8 +83,11 @@ std::span<const engine::FrameRef> Sprites::framesFrom(std::string_view name) con
 }
 
 engine::FrameRef Sprites::findSheet(std::string_view frameName) const {
-  const auto frames = framesFrom(frameName);
-  return frames.empty() ? nullptr : frames.front();
+  const auto found = places.find(frameName);
+  if (found == places.end()) return nullptr;
+  const Place& place = found->second;
+  log("SPRITES >> found frame: {} at {} {}", place.index + 1, place.atlas + 1, frameName);
+  return sheets[place.atlas][place.index];
 }
 
 engine::FrameRef Sprites::frame(std::string_view name) {

@@ -6,7 +6,12 @@
 namespace zumbalo::ui {
 
 Button::Button(shell::Context& services, engine::Group& disp, engine::Vec2 home)
-    : group(disp, engine::hidden), xInit(home.x), yInit(home.y), context(services) {}
+    : group(disp, engine::hidden), xInit(home.x), yInit(home.y), context(services) {
+  group.onTouch([this](const engine::Touch& touch) {
+    if (isTouchEnabled && touch.began()) context.log("touch began!");
+    return false;
+  });
+}
 
 void Button::onPress(std::function<void()> action, engine::TouchPhase phase) {
   group.onTouch(pressHandler(isTouchEnabled, std::move(action), phase));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/Ascii.h"
 #include "shell/Context.h"
 
 namespace zumbalo::ui {
@@ -34,8 +35,7 @@ std::optional<std::string> store(const engine::Ports& ports, const engine::HttpR
 
 bool isPlainImageName(std::string_view name) {
   if (name.size() > longestName || name.starts_with('.') || !std::ranges::all_of(name, isNameCharacter)) return false;
-  std::string lower{name};
-  for (char& character : lower) character = static_cast<char>(std::tolower(character));
+  const std::string lower = engine::lowerCase(name);
   return std::ranges::any_of(imageEndings, [&lower](std::string_view ending) { return lower.ends_with(ending); });
 }
 

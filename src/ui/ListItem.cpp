@@ -8,9 +8,9 @@ namespace {
 constexpr double labelSize = 14;
 constexpr double priceSize = 12;
 constexpr double labelWidth = 150;
-constexpr double labelX = -26;
+constexpr double labelX = -20;
 constexpr double lineHeight = 20;
-constexpr double priceRoom = 32;
+constexpr double digitsOnButton = 3.5;  // A longer price shrinks to fit.
 constexpr engine::Color promotionRed{1, 0, 0};
 
 engine::Typeface& faceOf(shell::Context& context, const shell::PackRecord& pack, const ListItemLook& look,
@@ -33,9 +33,9 @@ ListItem::ListItem(shell::Context& services, engine::Group& disp, const shell::P
                    {.color = promotionRed, .width = labelWidth, .align = engine::Align::Right},
                    {.x = labelX, .y = txt.y + lineHeight}),
       btn(group, context.sprites.frame("menus/btn-diamond"), {.x = 94}),
-      costTxt(group, faceOf(context, pack, look, priceSize), std::to_string(pack.price), {},
+      costTxt(group, faceOf(context, pack, look, priceSize), std::to_string(pack.price), {.width = labelWidth},
               {.x = 95, .anchor = engine::anchors::left}) {
-  costTxt.setScale(priceRoom / std::max(costTxt.width(), priceRoom));
+  costTxt.setScale(std::min(1.0, digitsOnButton / static_cast<double>(costTxt.text().size())));
   btn.onTouch([this](const engine::Touch& touch) {
     if (touch.began() && group.alpha == 1 && data.softBuy) purchase();
     return true;

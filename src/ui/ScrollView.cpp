@@ -31,12 +31,14 @@ void ScrollView::show(const engine::Pose& pose) {
   group.showAt(pose);
   sv.toFront();
   isActive = true;
+  hasBeenShown = true;
 }
 
 void ScrollView::hide() {
   group.isVisible = false;
   shiftTimer.cancel();
-  if (std::exchange(isActive, false)) sv.scopeEvents.send(shell::ScopeHide{});
+  isActive = false;
+  if (hasBeenShown) sv.scopeEvents.send(shell::ScopeHide{});
 }
 
 void ScrollView::leftShift() {

@@ -60,6 +60,7 @@ protected:
 private:
   void scrollLater(engine::Millis delay, double x);
 
+  bool hasBeenShown = false;  ///< Until then no row can be in it.
   engine::Task shiftTimer;
 };
 

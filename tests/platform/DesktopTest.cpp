@@ -2,7 +2,6 @@
 
 #include "platform/DeviceFacts.h"
 #include "platform/LinkSharing.h"
-#include "platform/SystemBrowser.h"
 #include "support/Fakes.h"
 
 namespace zumbalo::platform {
@@ -19,13 +18,14 @@ TEST(Sharing, NoTextCanAddAFieldToTheAddress) {
   EXPECT_THAT(browser.opened, testing::ElementsAre("mailto:a@b.c,+1%3Fcc%3Dd?subject=Hi%3F&body=1%20%26x%3D%C3%A9%0A",
                                                    "sms:a@b.c,+1%3Fcc%3Dd?body=1%20%26x%3D%C3%A9%0A",
                                                    "https://twitter.com/intent/tweet?text=1%20%26x%3D%C3%A9%0A"));
-  EXPECT_THAT(browser.opened, testing::Each(testing::Truly(SystemBrowser::mayOpen)));
+  EXPECT_THAT(browser.opened, testing::Each(testing::Truly(engine::Browser::mayOpen)));
 }
 
-TEST(Browser, RefusesFilesAndOptions) {
-  for (const char* url : {"", "file:///etc/passwd", "/usr/bin/xterm", "--help", "https://a\nb"}) {
-    EXPECT_FALSE(SystemBrowser::mayOpen(url)) << url;
-  }
+TEST(Sharing, IsCompleteOnceTheAddressIsOpened) {
+  test::FakeBrowser browser;
+  std::size_t openedByThen = 0;
+  LinkSharing{browser}.show(ShareKind::Twitter, {.onComplete = [&] { openedByThen = browser.opened.size(); }});
+  EXPECT_EQ(openedByThen, 1);
 }
 
 TEST(Device, LanguageAndCountryComeFromTheLocale) {

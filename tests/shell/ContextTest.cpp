@@ -22,13 +22,13 @@ TEST(Globals, FollowTheScreenTheDeviceAndTheEnvironment) {
 
 TEST(Context, OpensOnlyWebMailSmsAndStoreAddresses) {
   test::Rig rig;
-  for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", " https://a", "", "HTTPS://a",
-                          "mailto:a@b", "sms:?body=x", "market://details"}) {
+  for (const char* url : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", " https://a", "", "https://a\nb",
+                          "http:/etc/passwd", "HTTPS://a", "mailto:a@b", "sms:?body=x", "market://details"}) {
     rig.context.openUrl(url);
   }
   EXPECT_THAT(rig.fakes.browser.opened,
               testing::ElementsAre("HTTPS://a", "mailto:a@b", "sms:?body=x", "market://details"));
-  EXPECT_EQ(rig.fakes.log.count("LINKS >> ignored"), 6);
+  EXPECT_EQ(rig.fakes.log.count("LINKS >> ignored"), 8);
 }
 
 TEST(Context, RelaysASuspendAndOnlyLogsTheOtherSystemEvents) {

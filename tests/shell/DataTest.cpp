@@ -62,7 +62,39 @@ TEST_F(DataTest, NamesTheShippedCopyThatItLacks) {
   EXPECT_TRUE(files.documents.empty()) << "a launch that fails is not counted";
 
   files.resources["Data/en-google-beta-beta.json"] = shippedConfig().dump();
-  EXPECT_NO_THROW(launchWithSuffix());
+  json answer = shippedConfig();
+  answer["syncUrl"] = "/fresh";
+  launchWithSuffix();
+  data->replaceServer(answer);
+  EXPECT_EQ(launch({.buildExt = "beta"}).server().syncUrl, "/fresh");
+  EXPECT_NE(launch().server().syncUrl, "/fresh");
+}
+
+TEST_F(DataTest, FallsBackOnTheCallersRecordWhereNoneIsShipped) {
+  dataOptions.userDefault.level = 7;
+  EXPECT_EQ(launch().user.level, 1);
+
+  files.documents.clear();
+  files.resources["Data/user.json"] = "no document";
+  EXPECT_EQ(launch().user.level, 7);
+}
+
+TEST_F(DataTest, KeepsExtraDocumentsByName) {
+  files.resources["Data/hints.json"] = R"({"first": 1, "second": 2})";
+  dataOptions.files = {"hints", "absent"};
+  EXPECT_EQ(launch().extras.find("absent"), nullptr);
+
+  data->extras.update("hints", {{"second", 20}}, true);
+  EXPECT_FALSE(files.documents.contains("hints.json"));
+  bool wasWritten = false;
+  data->extras.update("hints", {{"third", 3}}, false, [&] { wasWritten = files.documents.contains("hints.json"); });
+  EXPECT_TRUE(wasWritten);
+  EXPECT_EQ(*launch().extras.find("hints"), (json{{"first", 1}, {"second", 20}, {"third", 3}}));
+
+  data->extras.save({{"sessions", 99}}, "absent");
+  data->extras.save({{"sessions", 99}}, "user");
+  EXPECT_EQ(launch().extras.find("absent")->at("sessions"), 99);
+  EXPECT_EQ(data->user.sessions, 3);
 }
 
 TEST_F(DataTest, TakesAGoodAnswerAndKeepsTheOldConfigurationAlive) {

@@ -20,7 +20,7 @@ struct Install : Fakes {
     data.reset();
     globals.emplace(options, wideScreen, device);
     fileIO.emplace(otherFiles ? *otherFiles : files, logger, globals->prodMode);
-    return data.emplace(*fileIO, keyring, *globals, logger);
+    return data.emplace(*fileIO, keyring, *globals, logger, dataOptions);
   }
 
   nlohmann::json shippedConfig() const {
@@ -36,6 +36,7 @@ struct Install : Fakes {
   nlohmann::json savedUser() const { return nlohmann::json::from_bson(files.documents.at("user")); }
 
   shell::Logger logger{log, false};
+  shell::DataOptions dataOptions;
   std::optional<shell::Globals> globals;
   std::optional<shell::FileIO> fileIO;
   std::optional<shell::Data> data;

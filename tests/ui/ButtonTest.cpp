@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Rig.h"
+#include "ui/widgets/BaseButton.h"
 #include "ui/widgets/ButtonRect.h"
 #include "ui/widgets/CloseButtonCircle.h"
 
@@ -44,6 +45,19 @@ TEST_F(Buttons, TakeTouchesOnlyBetweenTheirAnimations) {
   wait(500ms);
   EXPECT_FALSE(button.isActive);
   EXPECT_FALSE(sees("Go"));
+}
+
+TEST_F(Buttons, OneOnBaseClaimsATouchOnlyThroughItsHandler) {
+  BaseButton claiming{context, engine.stage, home, engine::swallowTouch};
+  BaseButton plain{context, engine.stage, home};
+  const engine::Rect claimingArt{claiming.group, {20, 20}};
+  const engine::Rect plainArt{plain.group, {20, 20}};
+  plain.show();
+  tapAt(home);
+  EXPECT_EQ(passedCount, 1);
+  claiming.show();
+  tapAt(home);
+  EXPECT_EQ(passedCount, 1);
 }
 
 TEST_F(Buttons, AnInterruptedAnimationNeverFinishes) {

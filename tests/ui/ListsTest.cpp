@@ -114,6 +114,16 @@ TEST_F(ListsTest, AShiftedListScrollsBackOnlyAsFarAsItMust) {
   EXPECT_EQ(list.total, 2);
 }
 
+TEST_F(ListsTest, EveryHideAfterTheFirstShowIsToldToTheRows) {
+  ScrollView fresh{rig.context, rig.centre};
+  fresh.hide();
+  EXPECT_EQ(rig.heard("hide"), 0);
+  fresh.show();
+  fresh.hide();
+  fresh.hide();
+  EXPECT_EQ(rig.heard("hide"), 2);
+}
+
 TEST_F(ListsTest, RowsGoBackToTheirPoolWithTheListThatTheyAreInNow) {
   shell::Pool<Row> rows{0, rig.context};
   ScrollView other{rig.context, rig.centre, {.scrollType = ScrollType::Vertical}};
@@ -147,7 +157,7 @@ TEST_F(ListsTest, APackRowBuysOnlyAtFullAlphaAndWithSoftBuy) {
   EXPECT_EQ(row.purchases, 0);
 
   row.show();
-  rig.tap("7");
+  rig.tap("menus/btn-diamond");
   EXPECT_EQ(row.purchases, 1);
 
   pack.softBuy = false;

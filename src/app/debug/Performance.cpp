@@ -11,6 +11,7 @@ constexpr std::string_view font = "Helvetica";
 constexpr double fontSize = 12;
 constexpr double lineHeight = 16;
 constexpr double margin = 5;
+constexpr engine::Size plateSize{104, 38};
 constexpr engine::Color firstColor{0, 0.4, 0};
 constexpr engine::Color steadyColor{0, 0.41, 0};
 constexpr engine::Color poorColor{0.61, 0.2, 0.2};
@@ -28,6 +29,8 @@ double megabytes(std::size_t bytes) {
 
 Performance::Performance(shell::Context& services)
     : context(services),
+      plate(context.engine.stage, plateSize, {.cornerRadius = margin},
+            {.x = 1, .y = context.globals.dH - 1, .alpha = 0.8, .anchor = anchors::bottomLeft}),
       group(context.engine.stage,
             {.x = margin, .y = context.globals.dH - margin, .alpha = 0.5, .anchor = anchors::bottomLeft}),
       holdTxt(group, context.font(font, fontSize), "FPS steady", {.color = firstColor},
@@ -37,6 +40,7 @@ Performance::Performance(shell::Context& services)
       updateFC(context.clock.eachFrame([this] { update(); })) {}
 
 void Performance::update() {
+  plate.toFront();
   group.toFront();
 
   const engine::Millis now = context.engine.ports.wallClock.uptime();

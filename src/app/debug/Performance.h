@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Group.h"
+#include "engine/scene/Shape.h"
 #include "engine/scene/Text.h"
 #include "engine/time/Task.h"
 
@@ -20,6 +21,7 @@ private:
   void report(int framesPerSecond);
 
   shell::Context& context;
+  engine::Rect plate;  ///< Keeps the dark texts readable over a dark scene.
   engine::Group group;
   engine::Text holdTxt;
   engine::Text memoryTxt;

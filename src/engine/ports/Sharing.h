@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct ShareOptions {
   std::string subject;          ///< Mail only.
   std::vector<std::string> to;  ///< Mail and SMS only.
   std::optional<ShareImage> image;
+  std::function<void()> onComplete;  ///< Called when a popup that opened is done with.
 };
 
 /// The share popups.

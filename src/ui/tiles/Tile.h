@@ -19,6 +19,9 @@ public:
     bkgr.showAt(pose);
   }
 
+  void setSequence(std::string_view name) { bkgr.setSequence(name); }
+  std::string_view getSequence() const { return bkgr.sequence(); }
+
   void removeSelf() {
     bkgr.isVisible = false;
     dispose();

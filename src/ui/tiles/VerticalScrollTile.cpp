@@ -24,6 +24,10 @@ void VerticalScrollTile::show(const engine::Pose& pose) {
   group.toFront();
   removeTiles();
   fill();
+  startScrollCheck();
+}
+
+void VerticalScrollTile::startScrollCheck() {
   if (!scrollCheckFC) context.log("START RUNTIME VerticalScrollTile");
   scrollCheckFC = context.clock.eachFrame([this] { scrollCheck(); });
 }
@@ -86,8 +90,8 @@ void VerticalScrollTile::setSequence(Tile& tile, End end) const {
   const bool isInFirst = yConfig.empty() || disp.y <= yConfig.front();
   const std::ptrdiff_t band = isInFirst ? 0 : std::ranges::upper_bound(yConfig, disp.y) - yConfig.begin();
   const std::string_view next = nameOf(end == End::Top ? band + 1 : band - 1);
-  const bool hasNextBegun = !tiles.empty() && tileAt(end).bkgr.sequence() == next;
-  tile.bkgr.setSequence(hasNextBegun ? next : nameOf(band));
+  const bool hasNextBegun = !tiles.empty() && tileAt(end).getSequence() == next;
+  tile.setSequence(hasNextBegun ? next : nameOf(band));
 }
 
 Tile& VerticalScrollTile::takeOff(End end) {

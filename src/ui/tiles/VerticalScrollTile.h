@@ -37,6 +37,7 @@ private:
   enum class End { Bottom, Top };
 
   void fill();
+  void startScrollCheck();
   void scrollCheck();
   void addTile(End end);
   void setSequence(Tile& tile, End end) const;

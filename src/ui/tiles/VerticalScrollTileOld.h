@@ -29,7 +29,7 @@ struct FixedTiles {
 };
 
 /// The simpler endless background: a fixed set of tiles that it moves itself, at a multiple of its parent's speed.
-/// It listens to nothing. Its owner calls `reset` at a game's start and `hide` at its end.
+/// It listens to nothing. Its owner calls `reset` at a game's start, `hide` at its end and `convertAlt` at a flash.
 class VerticalScrollTileOld {
 public:
   VerticalScrollTileOld(shell::Context& services, MovingGroup& parent, const FixedTiles& options = {});

@@ -24,6 +24,10 @@ LoadCircleDots::LoadCircleDots(shell::Context& services, engine::Group& disp, co
 void LoadCircleDots::show(const engine::Pose& pose) {
   Base::show(pose);
   group.toFront();
+  animRotate();
+}
+
+void LoadCircleDots::animRotate() {
   turning = context.clock.eachFrame([this] { group.rotation += speed; });
 }
 

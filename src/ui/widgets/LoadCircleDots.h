@@ -15,6 +15,7 @@ public:
 
   void show(const engine::Pose& pose = {}) override;
   void hide() override;
+  void animRotate();
   void animIn(engine::Pose pose = {}, engine::Millis time = 500ms);
   void animOut(engine::Millis time = 500ms);
 
