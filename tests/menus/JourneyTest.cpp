@@ -31,7 +31,7 @@ void goShopping(Visit& game) {
   EXPECT_EQ(ringsShown(game), std::to_string(1000 - multPrice));
 
   game.press("menus/bar-soft-currency");
-  game.press("5");
+  game.pressPack("5");
   game.press("OK");
   game.press("menus/btn-quit");
   EXPECT_EQ(ringsShown(game), std::to_string(1500 - multPrice));

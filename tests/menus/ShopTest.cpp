@@ -175,18 +175,18 @@ TEST(ShopTest, TheFingerThatClosedAnOverlaySelectsNothingAsItLifts) {
 TEST(ShopTest, TheRingShopTradesOnOkAndOnlyWhileTheDiamondsAreThere) {
   Shopper game(1234, 22);
   game.press("1234");
-  game.press("11");
+  game.pressPack("11");
   EXPECT_TRUE(game.sees("Buy 300 rings for 11 diamonds?"));
   game.press("Cancel");
   EXPECT_EQ(game.diamonds(), 22);
 
-  game.press("11");
+  game.pressPack("11");
   game.press("OK");
   EXPECT_EQ(game.saved()["hardCurrency"], 11);
   EXPECT_EQ(game.saved()["softCurrency"], 1534);
   EXPECT_TRUE(game.sees("1534"));
 
-  game.press("11");
+  game.pressPack("11");
   game.user().hardCurrency = 10;
   game.press("OK");
   EXPECT_EQ(game.rings(), 1534);
@@ -194,7 +194,7 @@ TEST(ShopTest, TheRingShopTradesOnOkAndOnlyWhileTheDiamondsAreThere) {
   EXPECT_FALSE(game.sees(ringShop));
 
   game.press("1534");
-  game.press("11");
+  game.pressPack("11");
   EXPECT_FALSE(game.sees("OK") || game.sees(ringShop));
 }
 

@@ -47,6 +47,12 @@ public:
     wait(1s);
   }
 
+  /// Presses the buy button of the ring shop's row that shows this price.
+  void pressPack(std::string_view price) {
+    tapAt({placeOf("menus/btn-diamond").x, placeOf(price).y});
+    wait(1s);
+  }
+
   /// Two fingers that land in one frame and lift in the next.
   void pressBoth(std::string_view first, std::string_view second) {
     const std::array places{placeOf(first), placeOf(second)};
