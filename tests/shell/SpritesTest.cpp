@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/Sprites.h"
 #include "engine/scene/Text.h"
+#include "shell/Sprites.h"
 #include "support/Rig.h"
 
 namespace zumbalo::shell {
