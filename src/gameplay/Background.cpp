@@ -57,7 +57,7 @@ Background::Background(shell::Context& services, Scope& gameScope)
 void Background::listen() {
   listeners += scope.on<Init>([this] {
     isGameOver = false;
-    group.showAt({});
+    show();
   });
   listeners += scope.on<Start>([this] { resetLandscape(); });
   listeners += scope.on<GameOver>([this] { endGame(); });

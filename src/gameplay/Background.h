@@ -14,6 +14,8 @@ class Background {
 public:
   Background(shell::Context& services, Scope& gameScope);
 
+  void show() { group.showAt({}); }
+  void hide() { group.isVisible = false; }
   /// Names what the parallax follows: the player, who stands in the landscape and so is built after it.
   void follow(const engine::Node& node) { player = &node; }
 

@@ -122,12 +122,12 @@ bool Collision::testCollision(BounceObject& object, const CatchZones& now) {
   // With nobody to steer the bush away, what has stopped against the wall would bounce on it for ever.
   if (type == Type::Player && state != State::Playing && object.group.x >= wall) return false;
   Contact contact{*type};
-  if (type == Type::Player && mode == shell::GameMode::Challenge) contact.normal = normalAt(object.position());
+  if (type == Type::Player && mode == shell::GameMode::Challenge) contact.normal = calculateAngel(object.position());
   object.collide(contact);
   return !object.isActive();
 }
 
-engine::Vec2 Collision::normalAt(engine::Vec2 place) const {
+engine::Vec2 Collision::calculateAngel(engine::Vec2 place) const {
   const engine::Vec2 way = layer.localToContent(place) - player.bushOnScreen();
   const double angle = std::atan2(way.y, way.x);
   return {std::cos(angle), std::sin(angle)};

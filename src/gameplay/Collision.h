@@ -34,7 +34,8 @@ private:
   void clear();
   void pass();
   bool testCollision(BounceObject& object, const CatchZones& now);
-  engine::Vec2 normalAt(engine::Vec2 place) const;
+  /// The cosine and sine of the angle at which this place lies from the foot of the bush.
+  engine::Vec2 calculateAngel(engine::Vec2 place) const;
   void onEmptyAir();
 
   std::vector<BounceObject*>& listOf(const BounceObject* /*object*/) { return fruitArr; }

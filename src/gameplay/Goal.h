@@ -17,6 +17,8 @@ class Goal {
 public:
   Goal(shell::Context& services, engine::Group& playLayer, Scope& scope);
 
+  void hide() { front.isVisible = back.isVisible = false; }
+
   /// Its drawn left edge and its y make the catch window.
   engine::Image front;
 

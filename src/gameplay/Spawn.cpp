@@ -10,7 +10,7 @@ Spawn::Spawn(shell::Context& services, Scope& gameScope, ObjectPools& pools)
       scope(gameScope),
       objects(pools),
       lottery(context, scope),
-      frenzy(context, scope, objects, [this] { startGroup(); }),
+      frenzy(context, scope, objects, [this] { spawnObjectFromJson(); }),
       bonus(context, scope, objects) {
   listen();
 }
@@ -18,25 +18,26 @@ Spawn::Spawn(shell::Context& services, Scope& gameScope, ObjectPools& pools)
 void Spawn::listen() {
   listeners += scope.on<Init>([this](auto& event) {
     mode = event.mode;
+    paused = false;
     state = State::Idle;
   });
   listeners += scope.on<StartSpawn>([this] { startSpawn(); });
-  listeners += scope.onAny<ObjectGoal, HitsBomb, SpawnTrack, Dead>([this] { countResolved(); });
-  listeners += scope.on<StartFruitFrenzy>([this] { startFrenzy(); });
+  listeners += scope.onAny<ObjectGoal, HitsBomb, SpawnTrack, Dead>([this] { onObjectGoal(); });
+  listeners += scope.on<StartFruitFrenzy>([this] { specialSpawn(); });
   listeners += scope.on<GameOver>([this] { stop(State::GameOver); });
-  listeners += scope.on<StartFruitBonus>([this] {
-    if (state == State::GameOver) bonus.start();
-  });
+  listeners += scope.on<StartFruitBonus>([this] { bonusSpawn(); });
   listeners += scope.onAny<Reset, Exit>([this] {
     stop(State::Idle);
     bonus.stop();
   });
   listeners += scope.on<Pause>([this] {
+    paused = true;
     spawnTimer.pause();
     frenzy.pause();
     bonus.pause();
   });
   listeners += scope.on<Resume>([this] {
+    paused = false;
     spawnTimer.resume();
     frenzy.resume();
     bonus.resume();
@@ -48,40 +49,46 @@ void Spawn::startSpawn() {
   if (scope.firstPlay || state == State::GameOver) return;
   levelSpawn = context.config().game.defaultlevelspawn;
   groupsAtLevel = 0;
-  startGroup();
+  spawnObjectFromJson();
 }
 
-void Spawn::startGroup() {
+void Spawn::spawnObjectFromJson() {
   const shell::GameConfig& rules = context.config().game;
   const shell::SpawnLevel& level = rules.spawnformula.at(levelSpawn);
   state = State::Groups;
   group = &rules.spawnData.groups.at(context.random.between(level.startindex, level.endindex));
   thrown = 0;
   resolved = 0;
-  queueThrow();
+  spawn();
   if (levelSpawn < rules.spawnformula.top() && ++groupsAtLevel >= level.turn) {
     ++levelSpawn;
     groupsAtLevel = 0;
   }
 }
 
-void Spawn::queueThrow() {
+void Spawn::spawn() {
   next = lottery.getLuckyItem(mode);
   spawnTimer = context.clock.after((*group)[thrown].delay, [this] {
     objects.show(next.kind, {.entry = (*group)[thrown], .bounceTime = next.isLucky ? 1 : 0});
-    if (++thrown < group->size()) queueThrow();
+    if (++thrown < group->size()) spawn();
   });
 }
 
-void Spawn::countResolved() {
-  if (state == State::Groups && ++resolved >= group->size()) startGroup();
+void Spawn::onObjectGoal() {
+  if (state == State::Groups && ++resolved >= group->size()) spawnObjectFromJson();
 }
 
-void Spawn::startFrenzy() {
+void Spawn::specialSpawn() {
   if (state != State::Groups) return;
   state = State::Frenzy;
   spawnTimer.cancel();
   frenzy.start();
+}
+
+void Spawn::bonusSpawn() {
+  if (state != State::GameOver) return;
+  bonus.start();
+  if (paused) bonus.pause();  // The ape's fall, which leads here, goes on behind the pause menu.
 }
 
 void Spawn::stop(State then) {

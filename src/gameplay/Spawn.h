@@ -17,10 +17,15 @@ private:
 
   void listen();
   void startSpawn();
-  void startGroup();
-  void queueThrow();
-  void countResolved();
-  void startFrenzy();
+  /// Begins a group that is drawn from the range of the current level.
+  void spawnObjectFromJson();
+  /// Draws the kind of the group's next entry, and throws it after its delay.
+  void spawn();
+  /// Counts an object that has been played out, in whatever way.
+  void onObjectGoal();
+  /// The frenzy takes the place of the groups.
+  void specialSpawn();
+  void bonusSpawn();
   void stop(State then);
 
   shell::Context& context;
@@ -31,6 +36,7 @@ private:
   BonusRain bonus;
   shell::GameMode mode = shell::GameMode::Puzzle;
   State state = State::Idle;
+  bool paused = false;
   int levelSpawn = 1;
   int groupsAtLevel = 0;
   const shell::SpawnGroup* group = nullptr;

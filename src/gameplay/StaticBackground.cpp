@@ -12,7 +12,7 @@ StaticBackground::StaticBackground(shell::Context& context, Scope& scope)
       screen(context, group, scope),
       gnd(fogr, context.sprites.frame("landscape/layer0-branch"), {.y = 120}) {
   group.insert(fogr);
-  listeners += scope.on<Init>([this] { group.showAt({}); });
+  listeners += scope.on<Init>([this] { show(); });
   listeners += scope.on<StartFruitFrenzy>([this] {
     if (!screen.isVisible()) screen.animScreenIn();
   });

@@ -11,6 +11,9 @@ class StaticBackground {
 public:
   StaticBackground(shell::Context& context, Scope& scope);
 
+  void show() { group.showAt({}); }
+  void hide() { group.isVisible = false; }
+
   engine::Group group;
   /// An empty layer above the landscape.
   engine::Group front;

@@ -72,18 +72,18 @@ TEST_F(HudTest, TheMultiplierRisesAfterEachCatchToItsCapAndFallsAtAMiss) {
   EXPECT_EQ(tally().score, 0);
 }
 
-TEST_F(HudTest, AFruitIsRevealedAndSavedOnlyWhenTheScorePassesItsThreshold) {
+TEST_F(HudTest, AFruitIsRevealedWhenTheScoreReachesItsThresholdAndNeverHiddenAgain) {
   start();
   const int writes = fakes.files.writeCount;
   score(context.config().game.fruitRevealScore.at(1) - 1);
   EXPECT_EQ(context.data.user.fruitsReveal, 1);
-  EXPECT_EQ(fakes.files.writeCount, writes);
+  EXPECT_EQ(fakes.files.writeCount, writes + 1);
   score(1);
   EXPECT_EQ(context.data.user.fruitsReveal, 2);
   retry();
   score();
   EXPECT_EQ(context.data.user.fruitsReveal, 2);
-  EXPECT_EQ(fakes.files.writeCount, writes + 1);
+  EXPECT_EQ(fakes.files.writeCount, writes + 2) << "a score below the best threshold saves nothing";
 }
 
 TEST_F(HudTest, TheLastLifeEndsTheGameOnce) {
@@ -205,11 +205,11 @@ TEST_F(HudTest, ReadyWaitsThroughAPauseAndGoesWithItsGame) {
 
   retry();
   step(40);
-  EXPECT_FALSE(sees("hud/go"));
+  EXPECT_TRUE(sees("hud/go")) << "the other banners run their course";
   scope.send(SwipeUp{});
   EXPECT_EQ(framesUntil("resume"), 30);
   step(20);
-  EXPECT_FALSE(sees(pauseButton));
+  EXPECT_TRUE(sees(pauseButton));
   EXPECT_EQ(framesUntil("startSpawn"), 15);
 
   retry();
@@ -366,6 +366,10 @@ TEST_F(HudTest, TheMagnetIconBlinksUntilItIsRenewedOrSpent) {
     scope.send(MagnetOutOfTimeSoon{});
     EXPECT_LT(faintest(), 0.01);
   }
+  step(29);
+  const engine::Bounds drawn = find(magnet).value().bounds;
+  EXPECT_LT(drawn.right, context.globals.dW);
+  EXPECT_GT(drawn.top, find(life).value().bounds.bottom);
   scope.send(GameOver{});
   scope.send(MagnetOutOfTimeSoon{});
   step(30);
@@ -424,7 +428,7 @@ TEST_F(HudTest, ItSitsOutTheTutorial) {
   EXPECT_EQ(count(life), upgrade(Upgrade::Lives));
 }
 
-TEST_F(HudTest, TheLevelUpBannerRunsItsCourse) {
+TEST_F(HudTest, TheBannersThatTheGameDoesNotUseRunTheirCourse) {
   HudLayer layer{context, scope};
   layer.group.isVisible = true;
   const LevelUpText banner{layer};
@@ -434,6 +438,11 @@ TEST_F(HudTest, TheLevelUpBannerRunsItsCourse) {
   EXPECT_EQ(find("LEVEL UP")->bounds.top, sH);
   wait(500ms);
   EXPECT_FALSE(sees("LEVEL UP"));
+
+  GoText go{layer};
+  go.animIn();
+  wait(250ms);
+  EXPECT_NEAR(find("hud/go").value().alpha, 0.5, 1e-6);
 }
 
 }  // namespace

@@ -89,16 +89,22 @@ TEST(LandscapeTest, LeavesSparklesAndBlastsComeAndGo) {
   EXPECT_EQ(game.count("polygon"), 3);
 
   Sparkle loose{game.context, game.background.fogr};
-  loose.animOut({.x = 10});
+  loose.animIn({});
   EXPECT_EQ(game.count("polygon"), 4);
+  loose.animOut({.x = 10});
   game.wait(20s);
   EXPECT_EQ(game.look().size(), atRest);
+
+  game.goal.hide();
+  EXPECT_EQ(game.look().size(), atRest - 2);
+  game.background.hide();
+  EXPECT_TRUE(game.look().empty());
 }
 
 TEST(LandscapeTest, TheStaticBackgroundDimsForTheTutorialAndASpecial) {
   test::Rig rig{test::wideScreen, {.firstPlay = true}};
   Scope scope{rig.context};
-  const StaticBackground background{rig.context, scope};
+  StaticBackground background{rig.context, scope};
   const auto dimnessAfter = [&](const auto& event) {
     scope.send(event);
     rig.wait(500ms);
@@ -111,6 +117,8 @@ TEST(LandscapeTest, TheStaticBackgroundDimsForTheTutorialAndASpecial) {
   EXPECT_EQ(dimnessAfter(Pause{}), 0);
   EXPECT_EQ(dimnessAfter(specialsFreeze), 1);
   EXPECT_EQ(dimnessAfter(Resume{}), 0);
+  background.hide();
+  EXPECT_TRUE(rig.look().empty());
 }
 
 TEST(LandscapeTest, TheSpecialScreenFadesWithTheFreezeOfASpecialAlone) {

@@ -128,7 +128,9 @@ TEST_F(SpawnTest, TheFruitBonusWaitsForAnEmptyAirAndGrowsWithTheLevel) {
 }
 
 TEST_F(SpawnTest, TheEndOfAGameStandsStillInAPauseAndDiesWithARetry) {
-  const auto isEndStep = [](auto name) { return name.ends_with("FruitBonus") || name == "showGameOverMenu"; };
+  const auto isEndStep = [](auto name) {
+    return name == "onFruitSpawn" || name == "endFruitBonus" || name == "showGameOverMenu";
+  };
   for (const bool isRetried : {false, true}) {
     bool hasEnded = false;
     for (int frames = 20; !hasEnded; frames += 25) {
@@ -145,6 +147,7 @@ TEST_F(SpawnTest, TheEndOfAGameStandsStillInAPauseAndDiesWithARetry) {
       events.clear();
       wait(1500ms);
       EXPECT_TRUE(std::ranges::none_of(events, isEndStep));
+      EXPECT_EQ(heard("startFruitBonus"), !isRetried && frames < 78 ? 1 : 0) << "the fall goes on in a pause";
       if (!isRetried && !hasEnded) {
         scope.send(Resume{});
         EXPECT_TRUE(until("showGameOverMenu", 1000));

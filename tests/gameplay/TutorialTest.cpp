@@ -79,7 +79,8 @@ TEST_P(TutorialTest, AFirstLaunchLeadsThroughThreeStepsIntoAGame) {
 
   // The bush stands idle, so a banana is lost and the next one is thrown at once.
   ASSERT_TRUE(game.until("dead"));
-  EXPECT_TRUE(game.sees(banana));
+  const engine::Bounds entering = game.find(banana).value().bounds;
+  EXPECT_TRUE(entering.centre().x < 0 || entering.width() < 1) << "it must not jump into view";
   game.bounceHome();
   ASSERT_EQ(game.heard("onObjectGoal"), 1);
 
@@ -96,6 +97,7 @@ TEST_P(TutorialTest, AFirstLaunchLeadsThroughThreeStepsIntoAGame) {
   ASSERT_TRUE(game.until("start", 22));
   ASSERT_TRUE(game.until("startSpawn", 76));
   EXPECT_EQ(game.count("hud/icon-life"), 3);
+  EXPECT_EQ(game.heard("dead"), 0);
   EXPECT_TRUE(game.until("showGameOverMenu"));
 }
 

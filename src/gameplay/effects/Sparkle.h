@@ -20,6 +20,8 @@ public:
 
   void show(const engine::Pose& pose);
   void hide();
+  /// Appears, and stays.
+  void animIn(const engine::Pose& pose) { show(pose); }
   /// Flies out in any direction.
   void animOut(const engine::Pose& from);
   /// Rises and drifts to one side.

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "engine/events/Dispatcher.h"
+#include "engine/scene/Group.h"
 #include "engine/time/Clock.h"
-#include "gameplay/Scope.h"
+#include "shell/Context.h"
 
 namespace zumbalo::gameplay {
 
@@ -17,13 +19,15 @@ struct BannerStyle {
 };
 
 /// The base of the announcements in the middle of the screen: a group that zooms in, stays a moment and fades.
-/// It goes at once with a game that is dropped.
+/// It runs its course whatever becomes of the game.
 class Banner {
 protected:
-  Banner(shell::Context& context, Scope& scope, engine::Group& disp, const BannerStyle& look);
+  Banner(shell::Context& context, engine::Group& disp);
 
   /// Runs the whole showing, and calls back once it has hidden again.
-  void animIn(std::function<void()> onGone = {});
+  void animIn(const BannerStyle& style, std::function<void()> onGone = {});
+  /// Ends a showing at once, with no call back.
+  void hide();
   bool isActive() const { return group.isVisible; }
 
   engine::Group group;
@@ -32,7 +36,6 @@ protected:
 
 private:
   engine::Clock& clock;
-  BannerStyle style;
   engine::Task fadeIn;
 };
 

@@ -7,7 +7,8 @@
 
 namespace zumbalo::gameplay {
 
-/// Opens every game but the tutorial, and gives the spawner its signal as it goes. It alone waits through a pause.
+/// Opens every game but the tutorial, and gives the spawner its signal as it goes.
+/// It alone waits through a pause, and goes with a game that is dropped.
 class ReadyText : Banner {
 public:
   explicit ReadyText(HudLayer& hud);
@@ -21,11 +22,14 @@ class GoText : Banner {
 public:
   explicit GoText(HudLayer& hud);
 
+  /// Zooms in, where the game has it appear at once.
+  void animIn();
+
 private:
   engine::Image goTxt;
 };
 
-/// Shows once a frenzy, however many rainbows prolong it, and never after the game is over.
+/// Shows once a frenzy, however many more rainbows land in it, and never after the game is over.
 class FruitFrenzyText : Banner {
 public:
   explicit FruitFrenzyText(HudLayer& hud);

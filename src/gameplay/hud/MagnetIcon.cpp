@@ -4,6 +4,8 @@ namespace zumbalo::gameplay {
 namespace {
 
 constexpr engine::Vec2 fromTopRight{20, 80};
+/// The picture is the flying magnet's, which at full size would reach over the edge and into the row of lives.
+constexpr double iconScale = 0.65;
 constexpr auto fadeTime = 150ms;
 constexpr auto blinkTime = 500ms;
 
@@ -21,7 +23,7 @@ MagnetIcon::MagnetIcon(HudLayer& hud)
     : clock(hud.context.clock),
       log(hud.context.log),
       magnet(hud.group, hud.context.sprites.frame("fruit/item-magnet"),
-             {.x = hud.right() - fromTopRight.x, .isVisible = false}),
+             {.x = hud.right() - fromTopRight.x, .scl = iconScale, .isVisible = false}),
       offset(hud.context.app, magnet, hud.top() + fromTopRight.y) {
   Scope& scope = hud.scope;
   onGameEvent<ActiveMagnet>(scope, &MagnetIcon::animIn);

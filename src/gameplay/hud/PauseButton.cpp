@@ -22,10 +22,9 @@ PauseButton::PauseButton(HudLayer& hud)
   Scope& scope = hud.scope;
   group.onTouch(ui::pressHandler(isTouchEnabled, [&scope] { scope.send(Pause{}); }));
 
+  listeners += scope.on<Start>([this] { isGameOn = true; });
   listeners += scope.on<StartSpawn>([this](auto& event) {
-    if (!event.first) return;
-    isGameOn = true;
-    animIn();
+    if (event.first && isGameOn) animIn();
   });
   listeners += scope.on<Pause>([this] { animOut(); });
   listeners += scope.on<Resume>([this] {

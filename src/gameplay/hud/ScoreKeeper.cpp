@@ -18,17 +18,19 @@ std::int64_t ScoreKeeper::statisticScore(int points) {
   }
   const std::int64_t awarded = std::int64_t{points} * multiplier;
   current.score += awarded;
-  revealFruits();
-  multiplier = std::min(multiplier + 1, maxMult);
+  resetFruitRevealScore();
+  incrMultiplier();
   return awarded;
 }
 
-void ScoreKeeper::revealFruits() {
+void ScoreKeeper::incrMultiplier() { multiplier = std::min(multiplier + 1, maxMult); }
+
+void ScoreKeeper::resetFruitRevealScore() {
   const std::vector<int>& thresholds = data.server().game.fruitRevealScore;
   const auto last =
       std::find_if(thresholds.rbegin(), thresholds.rend(), [this](int at) { return at <= current.score; });
   const auto reached = static_cast<int>(thresholds.rend() - last);
-  if (reached <= data.user.fruitsReveal) return;
+  if (reached < data.user.fruitsReveal) return;
   data.user.fruitsReveal = reached;
   data.save();
 }

@@ -21,7 +21,9 @@ public:
   int mult() const { return multiplier; }
 
 private:
-  void revealFruits();
+  void incrMultiplier();
+  /// Saves at every catch from the moment that the score has reached the highest threshold ever reached.
+  void resetFruitRevealScore();
 
   shell::Data& data;
   Tally current;

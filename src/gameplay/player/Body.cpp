@@ -47,7 +47,7 @@ Body::Body(shell::Context& services, engine::Group& playerGroup)
       leafBush(bush, context.sprites.frame("tiko/bush")),
       sprite(context.sprites.newSprite(tiko, sequences, {.x = -10, .y = 20})) {
   head.toFront();
-  sprite.onAnimation([this](engine::SpriteEvent /*event*/) { followFrame(); });
+  sprite.onAnimation([this](engine::SpriteEvent /*event*/) { spriteListener(); });
 }
 
 void Body::show(double bushWidth) {
@@ -94,7 +94,7 @@ void Body::land() {
   group.y = yInit;
 }
 
-void Body::followFrame() {
+void Body::spriteListener() {
   if (!isRunningAnim) {
     if (sprite.sequence() != "default") return;
     const double breath = (sprite.frame() - 1.0) / standFrames;

@@ -46,7 +46,8 @@ public:
 
 private:
   void play(std::string_view sequence, int frame);
-  void followFrame();
+  /// Moves the head and the hop with each frame of the body.
+  void spriteListener();
 
   shell::Context& context;
   engine::Image leafBush;

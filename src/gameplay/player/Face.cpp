@@ -42,7 +42,7 @@ void Face::show() {
   frenzyMode = isStunned = isPaused = false;
   relax();
   watchFruit();
-  blink();
+  blinkTime();
 }
 
 void Face::hide() {
@@ -119,14 +119,14 @@ void Face::despair() {
   hurt();
 }
 
-void Face::blink() {
+void Face::blinkTime() {
   engine::Random& random = context.random;
   const auto open = [this] { openEyes(); };
   closeEyes();
   if (random.between(1, 2) == 1) {
     blinkTimer =
         context.clock.sequence().wait(singleBlink).then(open).wait(random.between(1500, 2500) * 1ms).then([this] {
-          blink();
+          blinkTime();
         });
   } else {
     blinkTimer = context.clock.sequence()
@@ -137,7 +137,7 @@ void Face::blink() {
                      .wait(quickBlink)
                      .then(open)
                      .wait(random.between(2000, 3500) * 1ms)
-                     .then([this] { blink(); });
+                     .then([this] { blinkTime(); });
   }
 }
 

@@ -44,7 +44,8 @@ public:
 private:
   void setEyes(std::string_view look);
   void hurt();
-  void blink();
+  /// Blinks once or twice, and again after a while.
+  void blinkTime();
   void closeEyes();
   void openEyes();
   void moveEyes();

@@ -21,10 +21,8 @@ constexpr auto hopTime = 300ms;
 
 Fall::Fall(shell::Context& services, Scope& gameScope, Body& apeBody)
     : context(services), scope(gameScope), body(apeBody) {
-  listeners += scope.on<Init>([this] { isAllFruitCoinOff = isPaused = false; });
+  listeners += scope.on<Init>([this] { isAllFruitCoinOff = false; });
   listeners += scope.on<AllFruitCoinOff>([this] { isAllFruitCoinOff = true; });
-  listeners += scope.on<Pause>([this] { isPaused = true; });
-  listeners += scope.on<Resume>([this] { isPaused = false; });
 }
 
 void Fall::fallDownOnBranch() {
@@ -47,7 +45,7 @@ void Fall::drift() {
 
 void Fall::awaitBonus() {
   fruitBonusTimer = context.clock.every(bonusPoll, [this] {
-    if (!isAllFruitCoinOff || isPaused) return;
+    if (!isAllFruitCoinOff) return;
     fruitBonusTimer.cancel();
     canMoveBush = true;
     scope.send(StartFruitBonus{});

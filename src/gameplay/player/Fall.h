@@ -8,7 +8,7 @@ namespace zumbalo::gameplay {
 class Scope;
 
 /// The end of a game for the player: the ape falls off the branch, the fruit bonus begins once the air is empty, and
-/// taps make the empty bush hop.
+/// taps make the empty bush hop. A pause holds none of it.
 class Fall {
 public:
   Fall(shell::Context& services, Scope& gameScope, Body& apeBody);
@@ -27,7 +27,6 @@ private:
   Body& body;
   double driftStep = 0;
   bool isAllFruitCoinOff = false;
-  bool isPaused = false;
   bool canMoveBush = false;
   engine::Task falling;
   engine::Task drifting;

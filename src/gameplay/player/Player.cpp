@@ -117,7 +117,7 @@ void Player::press(const engine::Touch& touch) {
 
 void Player::release(const engine::Touch& touch) {
   if (!steering.release(touch)) return;
-  if (isSwipeUp(touch) && scope.specials >= 1 && !isPaused && !isGameOver && !special.isRunning()) {
+  if (checkSwipeDirection(touch) && scope.specials >= 1 && !isPaused && !isGameOver && !special.isRunning()) {
     special.animSpecial();
     scope.send(SwipeUp{});
   }

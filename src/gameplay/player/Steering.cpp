@@ -38,7 +38,7 @@ void Steering::forgetFingers() {
   touchFocus.reset();
 }
 
-bool isSwipeUp(const engine::Touch& touch) {
+bool checkSwipeDirection(const engine::Touch& touch) {
   const double rise = touch.start.y - touch.position.y;
   return rise > swipeLength && rise > std::abs(touch.position.x - touch.start.x);
 }

@@ -47,6 +47,6 @@ private:
 };
 
 /// Whether a finger that lifts has gone far enough up, and more up than sideways.
-bool isSwipeUp(const engine::Touch& touch);
+bool checkSwipeDirection(const engine::Touch& touch);
 
 }  // namespace zumbalo::gameplay

@@ -24,8 +24,8 @@ void BounceLesson::begin() {
     bounceGuide.isVisible = true;
     startPulse(pulseTime);
   });
-  tasks += context.clock.after(firstThrowDelay, [this] { objects.throwFruit(lob); });
-  listeners += scope.on<Dead>([this] { scope.group.insert(objects.throwFruit(lob).group); });
+  tasks += context.clock.after(firstThrowDelay, [this] { throwBanana(objects, lob); });
+  listeners += scope.on<Dead>([this] { scope.group.insert(throwBanana(objects, lob).group); });
   listeners += scope.on<ObjectGoal>([this] { fadeOut(); });
 }
 

@@ -6,6 +6,7 @@ namespace {
 constexpr double strongPulse = 0.8;
 constexpr double faintPulse = 0.25;
 constexpr auto fadeTime = 350ms;
+constexpr auto bananaGrowTime = 150ms;
 
 }  // namespace
 
@@ -14,6 +15,15 @@ Lesson::Lesson(shell::Context& services, Scope& gameScope, engine::Group& disp, 
 
 engine::FrameRef Lesson::picture(std::string_view name, engine::Size size) const {
   return context.image(fmt::format("Images/tutorial-{}.png", name), size);
+}
+
+BounceObject& Lesson::throwBanana(ObjectPools& objects, const shell::SpawnEntry& entry) {
+  BounceObject& fruit = objects.throwFruit(entry);
+  if (fruit.group.localToContent({}).x > 0) {
+    fruit.group.setScale(engine::tinyScale);
+    tasks += context.clock.tween(fruit.group).to({.scl = 1}, bananaGrowTime, engine::ease::outQuad);
+  }
+  return fruit;
 }
 
 void Lesson::startPulse(engine::Millis time) {

@@ -19,6 +19,8 @@ protected:
   engine::FrameRef picture(std::string_view name, engine::Size size) const;
   /// Where the words of every step stand.
   double headlineY() const { return -0.5 * context.globals.sH; }
+  /// On a screen so wide that the flight begins in view, the banana grows out of nothing.
+  BounceObject& throwBanana(ObjectPools& objects, const shell::SpawnEntry& entry);
   /// Lets the hints grow fainter and stronger, each way in `time`.
   void startPulse(engine::Millis time);
   /// Stops listening, fades the hints out and hands on.

@@ -32,7 +32,7 @@ void SwipeLesson::begin() {
 void SwipeLesson::throwVolley() {
   inAir = volley.size();
   for (const shell::SpawnEntry& entry : volley) {
-    tasks += context.clock.after(flightTime, [&fruit = objects.throwFruit(entry)] { fruit.freeze(); });
+    tasks += context.clock.after(flightTime, [&fruit = throwBanana(objects, entry)] { fruit.freeze(); });
   }
   tasks += context.clock.after(flightTime, [this] { showHint(); });
 }
