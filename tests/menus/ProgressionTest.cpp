@@ -44,11 +44,11 @@ TEST(DailyBonus, ClosesAtItsTargetUntilALaunchOnAnotherAfternoon) {
   machine.wallClock.start += 1;
   bonus.checkTimeOut();
   EXPECT_EQ(bonus.progress(), 0);
-  bonus.openOnNewDay();
+  bonus.reset12AM();
   EXPECT_FALSE(bonus.add(10)) << "it is only eleven o'clock";
 
   machine.wallClock.start += hour;
-  bonus.openOnNewDay();
+  bonus.reset12AM();
   EXPECT_TRUE(bonus.add(600));
   EXPECT_EQ(bonus.progress(), 0.5);
   rig.context.data.user.upgrades.set("scoremult", 2);
@@ -74,6 +74,14 @@ TEST(GameOver, CountsUpThenAddsTheLevelBonusAndKeepsTheBest) {
   game.wait(500ms);
   EXPECT_TRUE(game.sees("21") && game.sees("260"));
   EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
+}
+
+TEST(GameOver, TheCountUpNeverPassesASmallScore) {
+  MenuMachine machine{noRecord, slowLevels};
+  Visit game{machine};
+  game.finishGame({.score = 40});
+  game.step(89);  // Its 23 steps of 2 would have come to 46.
+  EXPECT_TRUE(game.sees("40"));
 }
 
 TEST(GameOver, OnlyAFruitFirstCaughtInThisGameShines) {
@@ -110,16 +118,19 @@ TEST(GameOver, TheLevelUpComesFirstAndTheBonusPaysOnce) {
   }
 }
 
-TEST(GameOver, ABonusThatWasNotCollectedIsOfferedAfterTheNextGame) {
+TEST(GameOver, ABonusOutrunByTheNextGameIsOfferedAfterItOnce) {
   MenuMachine machine{noRecord, slowLevels};
-  Visit{machine}.finishGame({.score = 2000});
+  Visit game{machine};
+  game.finishGame({.score = 2000});
+  game.wait(800ms);
+  ASSERT_TRUE(game.tap("menus/btn-play"));
 
   for (const bool isDue : {true, false}) {
-    Visit game{machine};
     game.finishGame({});
     game.wait(2s);
     ASSERT_EQ(game.sees("menus/btn-get"), isDue);
     if (isDue) game.press("menus/btn-get");
+    game.press("menus/btn-play");
   }
 }
 

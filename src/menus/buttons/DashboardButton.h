@@ -11,6 +11,7 @@ namespace zumbalo::menus {
 /// One of the round buttons at the right edge of the board.
 class DashboardButton : public ui::Button {
 public:
+  static constexpr auto usualTime = 500ms;  ///< For an event that brings no time of its own.
   static constexpr auto shrinkTime = 250ms;
 
   /// `place` is measured from the menus' middle line.

@@ -5,7 +5,6 @@ namespace {
 
 using namespace gameplay;
 
-constexpr auto usualTime = 500ms;
 constexpr auto leaveTime = 120ms;
 constexpr auto leaveLag = 100ms;
 constexpr auto curtainTime = 250ms;

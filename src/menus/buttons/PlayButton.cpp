@@ -35,7 +35,7 @@ PlayButton::PlayButton(DashboardGroup& dashboard)
     setMode(Mode::Dashboard);
     animPopIn({.delay = popLag});
   });
-  listeners += scope.on<Resume>([this](auto& event) { animOut({.time = event.time.value_or(500ms)}); });
+  listeners += scope.on<Resume>([this](auto& event) { animOut({.time = event.time.value_or(usualTime)}); });
   listeners += scope.on<PlayButtonPressed>([this] { animOut(); });
 }
 
@@ -49,7 +49,7 @@ void PlayButton::showMainMenu(const TitleScreenTouch& event) {
   if (event.menu) {
     show();
   } else {
-    animPopIn({.time = event.time.value_or(500ms), .delay = event.delay.value_or(0ms) + popLag});
+    animPopIn({.time = event.time.value_or(usualTime), .delay = event.delay.value_or(0ms) + popLag});
   }
 }
 

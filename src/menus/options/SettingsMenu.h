@@ -11,6 +11,7 @@ public:
   explicit SettingsMenu(DashboardGroup& menus);
 
 private:
+  engine::Image ornament{group, context.sprites.frame("menus/bkgr-settings-ape"), {.y = 57}};
   SoundSwitch sfxSwitch{context, group, shell::VolumeTarget::Sfx, {-40, -25}, isTouchEnabled};
   SoundSwitch musicSwitch{context, group, shell::VolumeTarget::Music, {100, -25}, isTouchEnabled};
 };

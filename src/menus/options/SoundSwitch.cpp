@@ -3,13 +3,20 @@
 #include "ui/Press.h"
 
 namespace zumbalo::menus {
+namespace {
+
+// From the icon's centre to the switch's.
+constexpr double sfxIconGap = 70;
+constexpr double musicIconGap = 60;
+
+}  // namespace
 
 SoundSwitch::SoundSwitch(shell::Context& services, engine::Group& board, shell::VolumeTarget volume, engine::Vec2 place,
                          const bool& isEnabled)
     : context(services),
       target(volume),
       icon(board, context.sprites.frame(isSfx() ? "menus/icon-sfx" : "menus/icon-music"),
-           {.x = place.x - (isSfx() ? 70 : 60), .y = place.y}),
+           {.x = place.x - (isSfx() ? sfxIconGap : musicIconGap), .y = place.y}),
       group(board, {.x = place.x, .y = place.y}),
       following(context.app.on<shell::AdjustVolume>([this] { showKnob(); })) {
   group.onTouch(ui::pressHandler(isEnabled, [this] { flip(); }));

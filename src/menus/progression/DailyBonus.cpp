@@ -22,7 +22,7 @@ void DailyBonus::checkTimeOut() {
   if (completedAt && *completedAt < wallClock.now() - lockout.count()) resetBar();
 }
 
-void DailyBonus::openOnNewDay() {
+void DailyBonus::reset12AM() {
   const engine::LocalTime now = wallClock.localTime();
   if (!data.user.isBonusComplete || now.hour < rules().timereset || now.day == data.user.dailybonusday) return;
   resetBar();
@@ -37,7 +37,6 @@ bool DailyBonus::add(std::int64_t points) {
   if (user.dailybonus >= target()) {
     user.dailybonus = target();
     user.isBonusComplete = true;
-    user.dailybonusdue += 1;
     user.dailybonustimeout = wallClock.now();
     user.dailybonusday = wallClock.localTime().day;
     data.save();

@@ -22,7 +22,7 @@ public:
   /// Empties a bar that was completed long enough ago. That does not open it.
   void checkTimeOut();
   /// For the launch: opens a completed bar once a new day has reached the reset hour.
-  void openOnNewDay();
+  void reset12AM();
   /// Counts a game's final score, if the bar is open, and tells whether it was.
   bool add(std::int64_t points);
   /// Rings or diamonds, by chance.

@@ -18,7 +18,7 @@ DailyBonusBar::DailyBonusBar(DashboardGroup& dashboard)
   listeners += scope.on<gameplay::Init>([this](auto& event) {
     if (!event.first) return;
     bonus.checkTimeOut();
-    bonus.openOnNewDay();
+    bonus.reset12AM();
     setBarHeight();
   });
   listeners += scope.on<ShowFruitsStats>([this](auto& event) {
@@ -34,12 +34,15 @@ void DailyBonusBar::takeScore(std::int64_t points, engine::Millis time) {
   bonus.checkTimeOut();
   setBarHeight();
   const double reached = bonus.progress() + static_cast<double>(points) / bonus.target();
-  if (bonus.add(points)) {
-    filling = context.clock.tween(fillContainer.size.height).toValue(reached * fillSize.height, time).then([this] {
-      setBarHeight();
-    });
-  }
-  scope.isBonusComplete = context.data.user.dailybonusdue > 0;
+  if (!bonus.add(points)) return;
+  if (context.data.user.isBonusComplete) scope.isBonusComplete = true;
+  animFill(reached, time);
+}
+
+void DailyBonusBar::animFill(double progress, engine::Millis time) {
+  filling = context.clock.tween(fillContainer.size.height).toValue(progress * fillSize.height, time).then([this] {
+    setBarHeight();
+  });
 }
 
 void DailyBonusBar::setBarHeight() {

@@ -16,12 +16,14 @@ private:
   static constexpr engine::Vec2 bottom = engine::anchors::bottom;
 
   void takeScore(std::int64_t points, engine::Millis time);
+  /// A progress above 1 reaches the top before the time is up.
+  void animFill(double progress, engine::Millis time);
   void setBarHeight();
 
   DailyBonus bonus{context};
   engine::Image bkgr{group, context.sprites.frame("menus/bar-bonus-bkgr"), {.y = 2, .anchor = bottom}};
   engine::Container fillContainer{group, fillSize, {.anchor = bottom}};
-  engine::Image fill{fillContainer, context.sprites.frame("menus/bar-bonus-fill"), {.anchor = bottom}};
+  engine::Image fill{fillContainer, context.sprites.frame("menus/bar-bonus-fill"), {.x = 0.5, .anchor = bottom}};
   engine::Image shine{group, context.sprites.frame("menus/bar-bonus-shine"), {.y = -1, .anchor = bottom}};
   engine::Task filling;
 };

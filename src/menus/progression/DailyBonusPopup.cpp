@@ -7,7 +7,7 @@
 namespace zumbalo::menus {
 namespace {
 
-constexpr double roomForAmount = 130;
+constexpr double roomForAmount = 104;
 
 }  // namespace
 
@@ -27,7 +27,6 @@ void DailyBonusPopup::offer() {
 }
 
 void DailyBonusPopup::collect() {
-  context.data.user.dailybonusdue -= 1;  // First, so that the payment's save holds both or neither.
   dashboard.scope.send(reward);
   animFadeOut();
 }

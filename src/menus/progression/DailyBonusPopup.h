@@ -16,9 +16,8 @@ private:
   void collect();
 
   engine::Image panel{group, context.sprites.frame("menus/bkgr-menu-ovly-space")};
-  engine::Group prize{group, {.anchor = engine::anchors::centre}};
-  engine::Image icon{prize, nullptr, {.x = -3, .anchor = engine::anchors::right}};
-  engine::Text txt{prize, context.font("SnowDream", 25), "", {}, {.x = 3, .anchor = engine::anchors::left}};
+  engine::Image icon{group, nullptr, {.x = -1, .anchor = engine::anchors::right}};
+  engine::Text txt{group, context.font("SnowDream", 25), "", {}, {.x = 1, .anchor = engine::anchors::left}};
   engine::Image getBtn{group, context.sprites.frame("menus/btn-get"), {.y = 90}};
   GetDailyBonus reward{};
 };

@@ -4,7 +4,7 @@
 
 namespace zumbalo::menus {
 
-std::int64_t levelBonus(std::int64_t score, int level) { return (score * level + 99) / 100; }
+std::int64_t bonusScoreLevel(std::int64_t score, int level) { return (score * level + 99) / 100; }
 
 bool gainExperience(shell::UserRecord& user, const shell::GameConfig& rules, std::int64_t points) {
   user.exp += points;

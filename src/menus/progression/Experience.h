@@ -9,7 +9,7 @@
 namespace zumbalo::menus {
 
 /// What a score gains at the end of a game: one percent for each level, rounded up.
-std::int64_t levelBonus(std::int64_t score, int level);
+std::int64_t bonusScoreLevel(std::int64_t score, int level);
 
 /// Adds a game's final score. More than the level needs gives one level, and the rest is dropped.
 /// Tells whether the level rose.

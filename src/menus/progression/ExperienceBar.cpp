@@ -30,7 +30,7 @@ ExperienceBar::ExperienceBar(DashboardGroup& dashboard, engine::Group& strip, do
     if (event.points) takeScore(*event.points, event.time);
   });
   listeners += scope.on<gameplay::TitleScreenTouch>([this] {
-    if (std::exchange(isLevelUp, false)) animFill(full, 0, drainTime);
+    if (std::exchange(isLevelUp, false)) animDrain();
   });
 }
 
@@ -55,6 +55,13 @@ void ExperienceBar::animFill(double from, double to, engine::Millis time) {
     const bool isLast = ++frame >= frames;
     showPercent(isLast ? to : std::lerp(from, to, frame / frames));
     if (isLast) filling.cancel();
+  });
+}
+
+void ExperienceBar::animDrain() {
+  filling = context.clock.eachFrame([this, frames = engine::framesIn(drainTime), frame = 0]() mutable {
+    showPercent(std::round(std::lerp(full, 0.0, frame / frames)));
+    if (++frame > frames) filling.cancel();
   });
 }
 

@@ -19,13 +19,14 @@ private:
   void takeScore(std::int64_t points, engine::Millis time);
   /// Runs evenly from one percentage to another. What lies above 100 shows as full.
   void animFill(double from, double to, engine::Millis time);
+  void animDrain();
   double percentOf(std::int64_t experience) const;
   void showPercent(double percent);
   void showLevel();
 
   gameplay::Scope& scope;
   engine::Image bkgr{group, context.sprites.frame("menus/bar-exp-bkgr")};
-  engine::Container fillContainer{group, fillSize, {.x = -21, .anchor = engine::anchors::left}};
+  engine::Container fillContainer{group, fillSize, {.x = -21, .y = 1, .anchor = engine::anchors::left}};
   engine::Image fill{fillContainer, context.sprites.frame("menus/bar-exp-fill"), {.anchor = engine::anchors::left}};
   engine::Image shine{group, context.sprites.frame("menus/bar-exp-shine"), {.x = 27, .y = -3, .alpha = 0.8}};
   engine::Image icon{group, context.sprites.frame("menus/icon-exp-star"), {.x = -35}};

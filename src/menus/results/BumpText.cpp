@@ -20,7 +20,7 @@ void BumpText::setText(std::string_view value) {
   text.fitWidth(room);
 }
 
-void BumpText::bump(std::string_view value) {
+void BumpText::bumpValue(std::string_view value) {
   setText(value);
   setScale(bumpScale);
   trans = clock.tween(*this).to({.scl = 1}, bumpTime, engine::ease::outQuad);

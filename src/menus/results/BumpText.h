@@ -14,7 +14,7 @@ public:
   BumpText(shell::Context& context, engine::Group& parent, shell::Charset charset, engine::Vec2 place, double width);
 
   void setText(std::string_view value);
-  void bump(std::string_view value);
+  void bumpValue(std::string_view value);
   engine::Color& color() { return text.color; }
 
 private:

@@ -24,10 +24,13 @@ void FruitsIcon::setCount(const gameplay::Tally& tally) {
   txt.setNumber(count);
   txt.fitWidth(roomForCount, countScale);
   icon.setImage(look(everCaught > 0 ? "" : "-hidden"));
+  setEffect(count > 0 && count == everCaught);
+}
 
+void FruitsIcon::setEffect(bool isDiscovery) {
   stop();
   white.set({.scl = 1, .alpha = 1});
-  white.isVisible = shine.isVisible = count > 0 && count == everCaught;
+  white.isVisible = shine.isVisible = isDiscovery;
 }
 
 void FruitsIcon::anim() {

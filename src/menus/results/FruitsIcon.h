@@ -20,6 +20,7 @@ public:
   void stop() { effect.cancel(); }
 
 private:
+  void setEffect(bool isDiscovery);
   engine::FrameRef look(std::string_view suffix) const;
 
   shell::Context& context;

@@ -16,6 +16,7 @@ struct Spot {
   engine::Vec2 place;
 };
 
+/// The panel's picture has a stalk for each of these.
 constexpr auto spots = std::to_array<Spot>({
     {FruitKind::Watermelon, {120, -32}},
     {FruitKind::Cantelope, {75, -19}},

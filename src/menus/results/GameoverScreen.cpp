@@ -27,6 +27,7 @@ constexpr auto bonusFadeTime = 500ms;
 constexpr double bonusX = 85;
 constexpr double bonusGap = 4;  ///< From a score that reaches past `bonusX`.
 constexpr double bonusDrift = 15;
+constexpr engine::Color bonusGreen{0.45, 0.9, 0.2};
 
 }  // namespace
 
@@ -34,6 +35,7 @@ GameoverScreen::GameoverScreen(DashboardGroup& dashboard)
     : MenuOvly(dashboard.context, dashboard, DashboardGroup::yShow),
       scope(dashboard.scope),
       bkgr(group, dashboard.board()) {
+  txtBonus.color() = bonusGreen;
   listeners += scope.on<Init>([this](auto& event) {
     mode = event.mode;
     score = 0;
@@ -54,7 +56,7 @@ void GameoverScreen::hide() {
 void GameoverScreen::open() {
   animPopIn({.time = openTime, .skipScr = true});
   bonusPercent = context.data.user.level;
-  finalScore = shell::Amount{score + levelBonus(score, bonusPercent)};
+  finalScore = shell::Amount{score + bonusScoreLevel(score, bonusPercent)};
   keepBestScore();
 
   txtBonus.isVisible = false;
@@ -76,14 +78,14 @@ void GameoverScreen::keepBestScore() {
 
 void GameoverScreen::animIncr() {
   const std::int64_t step = (score + countSteps - 1) / countSteps;
-  txtScore.bump(std::to_string(step));
+  txtScore.bumpValue(std::to_string(step));
   countUp = context.clock.eachFrame([this, step, frame = 0]() mutable {
     if (++frame > countFrames) {
-      txtScore.bump(std::to_string(score));
+      txtScore.bumpValue(std::to_string(score));
       bonusAnim(0ms);
       countUp.cancel();
     } else if (frame % framesPerStep == 0) {
-      txtScore.bump(std::to_string(step * (1 + frame / framesPerStep)));
+      txtScore.bumpValue(std::to_string(std::min(step * (1 + frame / framesPerStep), score)));
     }
   });
 }
@@ -93,15 +95,15 @@ void GameoverScreen::bonusAnim(engine::Millis delay) {
 }
 
 void GameoverScreen::revealBonus() {
-  txtScore.bump(std::to_string(finalScore));
+  txtScore.bumpValue(std::to_string(finalScore));
   if (isNewBest) {
-    txtBest.bump(std::to_string(finalScore));
+    txtBest.bumpValue(std::to_string(finalScore));
     flash = shell::flashRainbowColor(context.clock, txtBest.color());
   }
 
   const double x = std::max(bonusX, txtScore.x + txtScore.width() + bonusGap);
   txtBonus.showAt({}, {x, txtScore.y});
-  txtBonus.bump(fmt::format("+{}%", bonusPercent));
+  txtBonus.bumpValue(fmt::format("+{}%", bonusPercent));
   reveal = context.clock.tween(txtBonus)
                .wait(bonusStayTime)
                .to({.x = x + bonusDrift, .alpha = 0}, bonusFadeTime, engine::ease::outQuad);

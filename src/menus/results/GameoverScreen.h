@@ -19,6 +19,7 @@ public:
 
 private:
   static constexpr double roomForScore = 100;
+  static constexpr double roomForBonus = 44;
 
   void open();
   void keepBestScore();
@@ -33,8 +34,8 @@ private:
       group, context.sprites.frame("menus/txt-score"), {.y = 50, .anchor = engine::anchors::right}};
   engine::Image bestLabel{group, context.sprites.frame("menus/txt-best"), {.y = 80, .anchor = engine::anchors::right}};
   BumpText txtScore{context, group, shell::Charset::Score, {6, 50}, roomForScore};
-  BumpText txtBest{context, group, shell::Charset::Score, {6, 80}, roomForScore};
-  BumpText txtBonus{context, group, shell::Charset::HudScore, {0, 50}, 44};
+  BumpText txtBest{context, group, shell::Charset::Score, {3, 80}, roomForScore};
+  BumpText txtBonus{context, group, shell::Charset::HudScore, {0, 50}, roomForBonus};
 
   shell::GameMode mode = shell::GameMode::Puzzle;
   std::int64_t score = 0;       ///< As played.

@@ -33,12 +33,12 @@ ItemsListItem::ItemsListItem(DashboardGroup& dashboard, const shell::ItemRecord&
 
   listeners += scope.on<ShowItemsView>([this](auto& event) { show(event.disp); });
   listeners += scope.on<BuyItemsSuccess>([this](auto& event) {
-    if (event.itemname == data.name) setSelected(true);
+    if (event.itemname == data.name) toggleSelect(true);
   });
   listeners += scope.on<DashboardToggleMode>([this](auto& event) { toggleMode(event.mode); });
   listeners += scope.on<DashboardHide>([this] { hide(); });
   // From here on the item belongs to its game, and can't be given back.
-  listeners += dashboard.scope.on<gameplay::PlayButtonPressed>([this] { setSelected(false); });
+  listeners += dashboard.scope.on<gameplay::PlayButtonPressed>([this] { toggleSelect(false); });
 }
 
 void ItemsListItem::show(ui::ScrollPane& disp, const engine::Pose& pose) {
@@ -46,9 +46,13 @@ void ItemsListItem::show(ui::ScrollPane& disp, const engine::Pose& pose) {
   checkMode();
 }
 
-void ItemsListItem::select() {
+void ItemsListItem::animPop() {
   group.setScale(popScale);
   pop = context.clock.tween(group).to({.scl = 1}, popTime, engine::ease::outQuad);
+}
+
+void ItemsListItem::select() {
+  animPop();
   if (isSelected) {
     giveBack();
   } else {
@@ -56,7 +60,7 @@ void ItemsListItem::select() {
   }
 }
 
-void ItemsListItem::setSelected(bool isBought) {
+void ItemsListItem::toggleSelect(bool isBought) {
   isSelected = isBought;
   glow.isVisible = isSelected;
   cancelBtn.isVisible = isSelected;
@@ -64,7 +68,7 @@ void ItemsListItem::setSelected(bool isBought) {
 }
 
 void ItemsListItem::giveBack() {
-  setSelected(false);
+  toggleSelect(false);
   scope.send(DashboardCancelBuyItem{data});
 }
 

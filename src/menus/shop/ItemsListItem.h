@@ -15,8 +15,9 @@ public:
   void show(ui::ScrollPane& disp, const engine::Pose& pose = {}) override;
 
 private:
+  void animPop();
   void select() override;
-  void setSelected(bool isBought);
+  void toggleSelect(bool isBought);
   void giveBack();
   void toggleMode(shell::GameMode next);
   void checkMode();

@@ -24,7 +24,7 @@ LockedCycle::LockedCycle(shell::Context& context, engine::Group& parent)
   }
 }
 
-void LockedCycle::start(int index) {
+void LockedCycle::animLocked(int index) {
   group.isVisible = true;
   question.alpha = 1;
   for (engine::Image& icon : lockedIcons) icon.alpha = 0;

@@ -22,7 +22,7 @@ public:
   LockedCycle(shell::Context& context, engine::Group& parent);
 
   /// `index` is the row's place in its list, which keeps the rows out of step.
-  void start(int index);
+  void animLocked(int index);
   void stop();
 
 private:

@@ -11,9 +11,9 @@ public:
   explicit ShopCoin(DashboardGroup& menus);
 
 private:
-  CoinPack packOne{dashboard, *this, shell::Pack::One, "buy-coin1", -40};
-  CoinPack packTwo{dashboard, *this, shell::Pack::Two, "buy-coin2", 20};
-  CoinPack packThree{dashboard, *this, shell::Pack::Three, "buy-coin3", 80};
+  CoinPack coinPackOne{dashboard, *this, shell::Pack::One, "buy-coin1", -40};
+  CoinPack coinPackTwo{dashboard, *this, shell::Pack::Two, "buy-coin2", 20};
+  CoinPack coinPackThree{dashboard, *this, shell::Pack::Three, "buy-coin3", 80};
 };
 
 }  // namespace zumbalo::menus

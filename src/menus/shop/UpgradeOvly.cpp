@@ -57,8 +57,12 @@ void UpgradeOvly::redraw() {
   nextStats.setText(hasNext ? data.cost.at(now + 1).stat : "");
   nextStats.fitWidth(statsRoom);
   arrow.isVisible = hasNext;
-  buyBtn.isVisible = hasNext;
-  buyBtn.setCost(data.cost.at(now + 1));
+  checkBuyBtn();
+}
+
+void UpgradeOvly::checkBuyBtn() {
+  buyBtn.isVisible = level() < data.topLevel();
+  if (buyBtn.isVisible) buyBtn.setCost(data.cost.at(level() + 1));
 }
 
 void UpgradeOvly::buy() {

@@ -18,6 +18,7 @@ public:
 private:
   int level() const { return context.data.user.upgrades.levelOf(data); }
   void redraw();
+  void checkBuyBtn();
   void buy();
 
   const shell::UpgradeRecord& data;

@@ -53,19 +53,22 @@ void UpgradesListItem::hide() {
 void UpgradesListItem::select() { scope.send(UpgradeSelect{data.name, isLocked}); }
 
 void UpgradesListItem::redraw() {
-  const shell::UserRecord& user = context.data.user;
-  isLocked = user.level < data.unlock;
+  toggleLocked(context.data.user.level < data.unlock);
+  checkArrow();
+}
+
+void UpgradesListItem::toggleLocked(bool locked) {
+  isLocked = locked;
   tile.icon.isVisible = !isLocked;
   unlockTxt.isVisible = isLocked;
   if (isLocked) {
     tile.levelTxt.setText(levelLabel(data.unlock));
-    lockedCycle.start(data.index);
+    lockedCycle.animLocked(data.index);
   } else {
-    const int level = user.upgrades.levelOf(data);
+    const int level = context.data.user.upgrades.levelOf(data);
     tile.levelTxt.setText(level < data.topLevel() ? levelLabel(level) : "MAX");
     lockedCycle.stop();
   }
-  checkArrow();
 }
 
 void UpgradesListItem::checkMode() {
@@ -80,14 +83,18 @@ void UpgradesListItem::checkArrow() {
   if (isLocked || level == data.topLevel() || cost.value > user.balance(cost.type)) {
     stopArrow();
   } else if (!arrow.isVisible) {
-    arrow.isVisible = true;
-    arrow.y = arrowLow;
-    arrowAnims += context.clock.tween(arrow)
-                      .to({.y = arrowHigh}, bobTime, engine::ease::inOutQuad)
-                      .to({.y = arrowLow}, bobTime, engine::ease::inOutQuad)
-                      .repeat();
-    arrowAnims += shell::flashRainbowColor(context.clock, arrow.tint);
+    animArrow();
   }
+}
+
+void UpgradesListItem::animArrow() {
+  arrow.isVisible = true;
+  arrow.y = arrowLow;
+  arrowAnims += context.clock.tween(arrow)
+                    .to({.y = arrowHigh}, bobTime, engine::ease::inOutQuad)
+                    .to({.y = arrowLow}, bobTime, engine::ease::inOutQuad)
+                    .repeat();
+  arrowAnims += shell::flashRainbowColor(context.clock, arrow.tint);
 }
 
 void UpgradesListItem::stopArrow() {

@@ -19,8 +19,10 @@ public:
 private:
   void select() override;
   void redraw();
+  void toggleLocked(bool locked);
   void checkMode();
   void checkArrow();
+  void animArrow();
   void stopArrow();
 
   const shell::UpgradeRecord& data;

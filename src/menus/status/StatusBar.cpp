@@ -11,7 +11,6 @@ using namespace gameplay;
 // Of the icons' line, from the bottom of the screen.
 constexpr double yShown = -17;
 constexpr double yHidden = 40;
-constexpr double vineClearance = 6;  ///< Keeps the narrow buttons off the vine between the halves.
 constexpr double dimmedAlpha = 0.5;
 
 double buttonWidth(const DashboardGroup& dashboard) { return dashboard.byScreen(48, 54); }
@@ -19,7 +18,7 @@ double buttonWidth(const DashboardGroup& dashboard) { return dashboard.byScreen(
 }  // namespace
 
 StatusBar::IconButton::IconButton(DashboardGroup& dashboard, engine::Group& half, std::string_view frame, int place)
-    : group(half, {.x = -place * buttonWidth(dashboard) - dashboard.byScreen(vineClearance, 0)}),
+    : group(half, {.x = -place * buttonWidth(dashboard)}),
       icon(group, dashboard.context.sprites.frame(frame)),
       hitArea(group, {buttonWidth(dashboard), 50}, {.fill = engine::colors::hitArea}) {}
 

@@ -80,7 +80,6 @@ void takeKeys(const Field& root, UserRecord& user) {
   root["dailybonustimeout"].take(user.dailybonustimeout, epochSeconds);
   root["dailybonusday"].take(user.dailybonusday, form::Whole{1, 31});
   root["isBonusComplete"].take(user.isBonusComplete, form::boolean);
-  root["dailybonusdue"].take(user.dailybonusdue, amount);
   root["sfx"].take(user.sfx, onOff);
   root["music"].take(user.music, onOff);
   root["gameRated"].take(user.gameRated, form::boolean);
@@ -180,8 +179,6 @@ json toJson(const UserRecord& user) {
   putOrErase(document, "dailybonustimeout", user.dailybonustimeout);
   document["dailybonusday"] = user.dailybonusday;
   document["isBonusComplete"] = user.isBonusComplete;
-  putOrErase(document, "dailybonusdue",
-             user.dailybonusdue > 0 ? std::optional{user.dailybonusdue.value()} : std::nullopt);
   document["sfx"] = user.sfx ? 1 : 0;
   document["music"] = user.music ? 1 : 0;
   document["gameRated"] = user.gameRated;

@@ -72,7 +72,6 @@ struct UserRecord {
   std::optional<std::int64_t> dailybonustimeout;  ///< When the bar was completed, in seconds since the epoch.
   int dailybonusday = 1;
   bool isBonusComplete = false;
-  Amount dailybonusdue;  ///< Rewards that have been earned and not yet collected.
 
   bool sfx = true;
   bool music = true;
