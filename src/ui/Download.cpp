@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t longestName = 120;
 constexpr std::size_t maxImageBytes = 8 << 20;
+constexpr double maxImagePixels = 4096 * 2048;  // A small file can hold a picture that fills the memory.
 constexpr auto timeout = 7000ms;
 constexpr int statusOk = 200;
 constexpr std::array<std::string_view, 4> imageEndings{".png", ".jpg", ".jpeg", ".gif"};
@@ -26,7 +27,9 @@ std::optional<std::string> store(const engine::Ports& ports, const engine::HttpR
                                  const std::string& filename) {
   if (answer.isError) return answer.error;
   if (answer.status != statusOk) return fmt::format("status {}", answer.status);
-  if (!ports.textures.decode(answer.body)) return "no picture";
+  const auto picture = ports.textures.decode(answer.body);
+  if (!picture) return "no picture";
+  if (picture->size().width * picture->size().height > maxImagePixels) return "the picture is too large";
   if (auto error = ports.files.write(filename, answer.body)) return std::move(error->message);
   return std::nullopt;
 }

@@ -27,7 +27,7 @@ engine::FrameRef loadDownloaded(shell::Context& context, std::string_view filena
 /// callback.
 ///
 /// The file is written only when a whole picture has come: a name that is not plain, an error status, too many bytes
-/// and bytes that are no picture all fail, and leave the folder as it was.
+/// or pixels, and bytes that are no picture all fail, and leave the folder as it was.
 class [[nodiscard]] Download {
 public:
   Download() = default;

@@ -59,22 +59,21 @@ TEST(RewardsTest, TwoFingersOnTheVideoAskForOne) {
   EXPECT_EQ(game.user().hardCurrency, 13);
 }
 
-TEST(RewardsTest, TheRewardIsReducedForAWhileAfterTheFirstVideoAlone) {
+TEST(RewardsTest, ThePanelsRewardIsReducedForAWhileAfterTheFirstVideoAlone) {
   RewardsMachine machine;
   Visit game{machine};
   game.press(bonusButton);
   watch(game, popupVideo, "You have recieved +3 diamond(s)!");
   const std::int64_t first = machine.savedUser()["vungleTimeout"];
-  EXPECT_EQ(game.count("+3"), 0);
-  watch(game, popupVideo, "You have recieved +40 rings!");
-  EXPECT_EQ(machine.savedUser()["softCurrency"], 140);
+  watch(game, popupVideo, "You have recieved +3 diamond(s)!");
   EXPECT_EQ(machine.savedUser()["vungleTimeout"], first);
+  game.press("menus/btn-quit");
 
   for (const auto& [seconds, line] : {std::pair{100, "+40"}, {101, "+3"}}) {
-    game.press("menus/btn-quit");
+    game.press("menus/btn-play-etc");
     machine.wallClock.elapsed = {};
     machine.wallClock.start = first + seconds;
-    game.press(bonusButton);
+    game.press("menus/btn-back");
     EXPECT_TRUE(game.sees(line)) << seconds;
   }
 }
@@ -120,6 +119,29 @@ TEST(RewardsTest, AShareIsPaidOnceALaunchWhereverItIsOffered) {
   }
   EXPECT_THAT(machine.browser.opened, testing::AllOf(testing::SizeIs(4), testing::Each("https://twitter.com/ape")));
   EXPECT_EQ(machine.sharing.shown.size(), 4U);
+}
+
+TEST(RewardsTest, AnAppleDeviceSharesThroughTheTwitterPopup) {
+  RewardsMachine machine;
+  machine.device.model = "iPhone";
+  machine.files.resources["Data/en-apple-v1_11.json"] = machine.files.resources[Install::shippedConfigFile];
+  Visit game{machine};
+  game.press("social/btn-twitter");
+  EXPECT_FALSE(game.engine.dialogs.isBusy());
+  game.press(bonusButton);
+  game.press("menus/btn-twitter");
+
+  const auto tweet = testing::Key(engine::ShareKind::Twitter);
+  EXPECT_THAT(machine.sharing.shown, testing::ElementsAre(tweet, tweet));
+  EXPECT_TRUE(machine.browser.opened.empty());
+  EXPECT_EQ(machine.savedUser()["softCurrency"], 122);
+}
+
+TEST(RewardsTest, TheTitleTurnsTheAdsLibraryToTheVideoNetwork) {
+  RewardsMachine machine;
+  Game game{machine, {.loadScene = shell::LoadScene::Menu}};
+  game.wait(2s);
+  EXPECT_TRUE(game.standins.plugins().ads.isAdAvailable());
 }
 
 TEST(RewardsTest, ThePanelOpensItsComposersAndSwallowsAQuickSecondTap) {

@@ -112,19 +112,34 @@ TEST(SocialMenuTest, WhateverTheBackendSendsFitsItsRow) {
   EXPECT_LT(game.find("999999999999").value_or(*shown).bounds.right, rowEnd);
 }
 
+TEST(SocialMenuTest, TheDevelopmentButtonRaisesTheShownScoreAndAsksForASync) {
+  SocialMachine machine{nullptr};
+  machine.files.documents["user.json"] = machine.savedUser().dump();
+  Visit game{machine, shell::Env::Development};
+  game.press("Post Fake Score");
+  logIn(game);
+  game.press("social/icon-clock-off");
+  game.press("Post Fake Score");
+
+  EXPECT_EQ(game.user().scores[ScoreKind::Puzzle], 8);
+  EXPECT_EQ(game.user().scores[ScoreKind::Timed], 1);
+  EXPECT_EQ(game.user().scores[ScoreKind::All], 9);
+  EXPECT_EQ(game.heard("syncScores"), 2);
+}
+
 TEST(RankingTest, EveryoneGetsALineOfTheirOwnByRankAndThenByScore) {
   const auto person = [](const char* name, std::optional<int> rank, std::int64_t score) {
     return shell::SocialRow{.firstName = name, .rank = rank, .scores = {{score}}};
   };
-  const shell::SocialDocument social{.login = person("me", 1, 50),
-                                     .appFriends = {{person("far", 2'000'000'000, 1), person("tied", 1, 60),
-                                                     person("unranked", {}, 40), person("fifth", 5, 2)}}};
+  const shell::SocialDocument social{
+      .login = person("me", 1, 50),
+      .appFriends = {{person("far", 20, 1), person("tied", 1, 60), person("unranked", {}, 40), person("fifth", 5, 2)}}};
 
   std::vector<std::string> lines;
   for (const menus::Standing& row : menus::ranking(social, {}, ScoreKind::All, true)) {
     lines.push_back(fmt::format("{}: {} #{}", row.line, row.person.firstName.value_or(""), row.rank));
   }
-  EXPECT_THAT(lines, ElementsAre("0: tied #1", "1: me #1", "2: unranked #3", "4: fifth #5", "7: far #2000000000"));
+  EXPECT_THAT(lines, ElementsAre("0: tied #1", "1: me #1", "2: unranked #3", "4: fifth #5", "19: far #20"));
 }
 
 /// Widgets that no menu uses.

@@ -120,17 +120,17 @@ TEST(Ads, EachNetworkServesItsOwnKinds) {
   }
 }
 
-TEST(Ads, ABannerGivesItsRoomBackWhenClosedOrInTime) {
+TEST(Ads, ABannerStaysUntilItIsClosedAndThenGivesItsRoomBack) {
   Machine machine(ads(adMob));
   Services app(machine);
   app.online.start();
   std::vector<double> heights;
   const auto listening = app.context.app.on<shell::AdLoaded>([&](auto& event) { heights.push_back(event.height); });
   app.send(ShowAd{.type = AdType::Banner});
+  app.wait(60'000ms);
+  EXPECT_THAT(heights, ElementsAre(32));
   app.tap("x");
-  app.send(ShowAd{.type = AdType::Banner});
-  app.wait(30'000ms);
-  EXPECT_THAT(heights, ElementsAre(32, 0, 32, 0));
+  EXPECT_THAT(heights, ElementsAre(32, 0));
   EXPECT_TRUE(app.look().empty());
 }
 

@@ -68,6 +68,7 @@ TEST_F(House, NothingButAPictureUnderAPlainNameReachesTheDisk) {
   for (const engine::HttpResponse& bad :
        std::vector<engine::HttpResponse>{{.status = 404, .body = picture},
                                          {.isError = true, .status = 200, .body = picture},
+                                         {.status = 200, .body = "GIF89a\x10\x10\x10\x10"},  // 4112 pixels a side.
                                          {.status = 200, .body = "<html>Sorry"}}) {
     serve(bad);
     EXPECT_FALSE(fetch(banners, entry));

@@ -107,7 +107,7 @@ struct Calls : testing::Test {
   shell::UserRecord& user = app.context.data.user;
 };
 
-TEST_F(Calls, AScoresSyncOnlyEverRaisesABest) {
+TEST_F(Calls, AScoresSyncTakesTheScoresThatTheAnswerHasAndKeepsTheRest) {
   using shell::GameMode;
   for (const GameMode mode : shell::allOf<GameMode>) user.scores[mode] = 500;
   machine.answerWith({{"login", {{"score_puzzle", "900"}, {"score_timed", 20}, {"access_token", "secret-token"}}}});
@@ -116,7 +116,7 @@ TEST_F(Calls, AScoresSyncOnlyEverRaisesABest) {
   EXPECT_EQ(json::parse(machine.http.requests.back().body.value_or(""))["scores"]["timed"], 500);
   EXPECT_EQ(app.heard("syncComplete"), 1);
   EXPECT_EQ(user.scores[GameMode::Puzzle], 900);
-  EXPECT_EQ(user.scores[GameMode::Timed], 500);
+  EXPECT_EQ(user.scores[GameMode::Timed], 20);
   EXPECT_EQ(user.scores[GameMode::Challenge], 500);
   EXPECT_TRUE(machine.files.documents.contains("social.json"));
   EXPECT_FALSE(machine.reveals("secret-token"));
@@ -124,6 +124,15 @@ TEST_F(Calls, AScoresSyncOnlyEverRaisesABest) {
   machine.answerWith(json::object());
   app.send(online::SyncScores{});
   EXPECT_EQ(user.scores[GameMode::Puzzle], 900);
+}
+
+TEST_F(Calls, ABestSetWhileTheScoresSyncIsUnderWayStays) {
+  user.scores[shell::GameMode::Timed] = 500;
+  machine.answerWith({{"login", {{"score_timed", 500}}}});
+  app.context.app.send(online::SyncScores{});
+  user.scores[shell::GameMode::Timed] = 700;
+  ASSERT_TRUE(app.until("syncComplete", 10));
+  EXPECT_EQ(user.scores[shell::GameMode::Timed], 700);
 }
 
 TEST_F(Calls, AScoresSyncThatFailsOrOutlivesTheLoginChangesNothing) {

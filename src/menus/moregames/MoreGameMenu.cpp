@@ -52,14 +52,14 @@ void MoreGameMenu::downloadBanners() {
     ++awaited;
     downloads += banners.download(entry, [this, &entry](bool found, const std::string& /*filename*/) {
       --awaited;
-      if (found) placeBanner(entry);
+      if (found) showBannerLoadOrder(entry);
       showSlots();
     });
   }
   showSlots();
 }
 
-void MoreGameMenu::placeBanner(const shell::ImageEntry& entry) {
+void MoreGameMenu::showBannerLoadOrder(const shell::ImageEntry& entry) {
   online::HouseImage* image = banners.getCached(entry.filename);
   if (image == nullptr || image->parent() == &group) return;  // A picture that is listed twice shows once.
   const double fit = std::min({1.0, largestBanner.width / image->width(), largestBanner.height / image->height()});

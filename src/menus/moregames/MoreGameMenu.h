@@ -31,7 +31,7 @@ private:
   };
 
   void downloadBanners();
-  void placeBanner(const shell::ImageEntry& entry);
+  void showBannerLoadOrder(const shell::ImageEntry& entry);
   void clearBanners();
   void showSlots();
 

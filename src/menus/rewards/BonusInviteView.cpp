@@ -73,7 +73,7 @@ void BonusInviteView::takeVideo() {
 }
 
 void BonusInviteView::takeTwitter() {
-  const auto share = [this] { rewards.shareOnTwitter(); };
+  const auto share = [this] { rewards.shareOnTwitter(context.config().twitter.share); };
   if (rewards.hasTwitterPopup()) {
     animBusyPop(twitter, share);
   } else {
@@ -94,8 +94,10 @@ void BonusInviteView::takeSms() {
   context.logEvent("Feedback Button Touch");
 }
 
+void BonusInviteView::setVideoReward() { videoad.setReward(rewards.videoReward()); }
+
 void BonusInviteView::showRewards() {
-  videoad.setReward(rewards.videoReward());
+  setVideoReward();
   twitter.setReward(context.config().twitter.share.reward, rewards.isPaid(ShareKind::Twitter));
 }
 

@@ -22,6 +22,7 @@ private:
   void takeEmail();
   void takeSms();
 
+  void setVideoReward();
   void showRewards();
   bool canShare(engine::ShareKind kind) const;
   void animButtonPop(Offer& offer, std::function<void()> onComplete);

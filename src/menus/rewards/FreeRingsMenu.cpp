@@ -19,7 +19,11 @@ FreeRingsMenu::ShelvedOffer::ShelvedOffer(shell::Context& context, engine::Group
 FreeRingsMenu::FreeRingsMenu(DashboardGroup& menus, Rewards& rules)
     : Popup(menus, "menus/txt-freerings", {0, -90}), rewards(rules) {
   onTap(facebook.offer, [this] { rewards.shareOnFacebook(); });
-  onTap(twitter.offer, [this] { rewards.shareOnTwitter(); });
+  onTap(twitter.offer, [this] {
+    engine::ShareOptions post = context.config().twitter.share;
+    if (post.image) post.image->folder = engine::Folder::Resources;
+    rewards.shareOnTwitter(post);
+  });
   onTap(videoad.offer, [this] { rewards.watchVideo(videoad.offer.reward()); });
 
   listeners += rewards.changed.listen([this] { showRewards(); });
@@ -40,7 +44,7 @@ void FreeRingsMenu::onTap(Offer& offer, std::function<void()> action) {
 void FreeRingsMenu::showRewards() {
   facebook.offer.setReward(context.config().facebook.share.reward, rewards.isPaid(engine::ShareKind::Facebook));
   twitter.offer.setReward(context.config().twitter.share.reward, rewards.isPaid(engine::ShareKind::Twitter));
-  videoad.offer.setReward(rewards.videoReward());
+  videoad.offer.setReward(context.config().ads.vungle.reward);
 }
 
 void FreeRingsMenu::close() {

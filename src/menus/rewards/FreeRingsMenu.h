@@ -7,6 +7,7 @@
 namespace zumbalo::menus {
 
 /// The popup of the bonus button: two shares and a video, each on a shelf that names its reward.
+/// Unlike the panel's, its video never pays the reduced reward.
 class FreeRingsMenu : public Popup {
 public:
   FreeRingsMenu(DashboardGroup& menus, Rewards& rules);

@@ -64,9 +64,9 @@ void Rewards::shareOnFacebook() {
   if (online.facebook.sharePopup(share)) payShare(ShareKind::Facebook, share.reward);
 }
 
-void Rewards::shareOnTwitter() {
+void Rewards::shareOnTwitter(const engine::ShareOptions& post) {
   const shell::TwitterConfig& twitter = context.config().twitter;
-  const bool hasOpened = hasTwitterPopup() ? ui::Twitter{context.engine.ports.sharing}.sharePopup(twitter.share)
+  const bool hasOpened = hasTwitterPopup() ? ui::Twitter{context.engine.ports.sharing}.sharePopup(post)
                                            : context.openUrl("https://twitter.com/" + twitter.id);
   if (hasOpened) payShare(ShareKind::Twitter, twitter.share.reward);
 }

@@ -30,7 +30,7 @@ public:
 
   void shareOnFacebook();
   /// Opens the share popup on the devices that have one, and the game's page elsewhere.
-  void shareOnTwitter();
+  void shareOnTwitter(const engine::ShareOptions& post);
   bool hasTwitterPopup() const;
   /// A share pays once a launch.
   bool isPaid(engine::ShareKind kind) const { return paidShares.contains(kind); }

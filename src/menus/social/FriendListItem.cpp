@@ -16,7 +16,13 @@ constexpr Color blue{0, 0.33, 0.59};
 constexpr Color userColor{0.27, 0.67, 0.76};
 constexpr std::array<Color, 3> medals{{{1, 0.855, 0}, {0.5, 0.5, 0.5}, {0.807, 0.42, 0}}};
 constexpr Color ink = Color::bytes(58, 28, 12);
-constexpr engine::ShapeStyle plate{.stroke = ink, .strokeWidth = 1.5, .cornerRadius = 12};
+constexpr engine::ShapeStyle shadowStyle{.fill = ink.withAlpha(0.45), .cornerRadius = 13};
+constexpr engine::ShapeStyle faceStyle{.stroke = ink, .strokeWidth = 2, .cornerRadius = 12};
+constexpr engine::ShapeStyle shineStyle{.fill = engine::colors::white.withAlpha(0.42),
+                                        .gradient = engine::Gradient{engine::colors::white.withAlpha(0.04)},
+                                        .cornerRadius = 8};
+constexpr double shineInset = 3;
+constexpr double footShade = 0.2;  // How much darker a plate is at its foot.
 
 constexpr double photoX = -80;
 constexpr double textX = -51;
@@ -41,11 +47,23 @@ FriendListItem::DefaultFace::DefaultFace(shell::Context& context, engine::Group&
       rightEye(*this, context.sprites.frame("tiko/eye-01"), {.x = 9}),
       mouth(*this, context.sprites.frame("tiko/mouth-01"), {.y = 15}) {}
 
+FriendListItem::Plate::Plate(engine::Group& parent, engine::Size size, double centreX)
+    : Group(parent, {.x = centreX}),
+      shadow(*this, {size.width + 2, size.height}, shadowStyle, {.y = 3.5}),
+      face(*this, size, faceStyle),
+      shine(*this, {size.width - 2 * shineInset, size.height / 2 - shineInset}, shineStyle,
+            {.anchor = anchors::bottom}) {}
+
+void FriendListItem::Plate::setColor(const Color& color) {
+  face.fill = color;
+  face.gradient = engine::Gradient{color.towards(ink, footShade)};
+}
+
 FriendListItem::FriendListItem(shell::Context& services)
     : HorizontalListItem(services),
-      rankBkgr(group, {50, 30}, plate, {.x = -106}),
+      rankBkgr(group, {50, 30}, -106),
       rankTxt(group, context.font(typeface, 12), "", {}, {.x = -109, .anchor = anchors::right}),
-      bkgr(group, {200, 40}, plate),
+      bkgr(group, {200, 40}, 0),
       frame(group, context.sprites.frame("social/pic-frame"), {.x = photoX}),
       photoGroup(group, {.x = photoX}),
       nameTxt(group, context.font(typeface, 13), "", {}, {.x = textX, .y = -9, .anchor = anchors::left}),
@@ -56,7 +74,7 @@ FriendListItem::FriendListItem(shell::Context& services)
 
 void FriendListItem::setRank(int rank) {
   const auto place = static_cast<std::size_t>(rank - 1);
-  rankBkgr.fill = place < medals.size() ? medals[place] : blue;
+  rankBkgr.setColor(place < medals.size() ? medals[place] : blue);
   rankTxt.color = rank == 1 ? ink : engine::colors::white;
   rankTxt.setNumber(rank);
   rankTxt.fitWidth(rankRoom);
@@ -81,12 +99,12 @@ void FriendListItem::setScore(std::int64_t score) {
 }
 
 void FriendListItem::setUser() {
-  bkgr.fill = userColor;
+  bkgr.setColor(userColor);
   nameTxt.color = scoreTxt.color = ink;
 }
 
 void FriendListItem::setFriend() {
-  bkgr.fill = blue;
+  bkgr.setColor(blue);
   nameTxt.color = scoreTxt.color = engine::colors::white;
 }
 

@@ -33,11 +33,21 @@ private:
     engine::Image mouth;
   };
 
+  /// A rounded plate that stands out from the board: a shadow beneath it, a shine along its top.
+  struct Plate : engine::Group {
+    Plate(engine::Group& parent, engine::Size size, double centreX);
+    void setColor(const engine::Color& color);
+
+    engine::Rect shadow;
+    engine::Rect face;
+    engine::Rect shine;
+  };
+
   std::string_view name() const override { return nameTxt.text(); }
 
-  engine::Rect rankBkgr;
+  Plate rankBkgr;
   engine::Text rankTxt;
-  engine::Rect bkgr;
+  Plate bkgr;
   engine::Image frame;
   engine::Group photoGroup;
   DefaultFace defaultPhoto{context, photoGroup};

@@ -7,9 +7,6 @@ namespace {
 
 using shell::SocialRow;
 
-// Ranks that nobody holds leave their lines empty, but never so many that the list seems to have ended.
-constexpr int widestGap = 2;
-
 SocialRow defaultUser(const shell::Scores& best) {
   SocialRow user{.firstName = "Tiko", .lastName = "Fazzle", .rank = 1};
   std::ranges::copy(best.values, user.scores.values.begin());
@@ -32,12 +29,16 @@ std::vector<Standing> ranking(const shell::SocialDocument& social, const shell::
   for (Standing& row : rows) row.score = row.person.scores[view].value_or(0);
 
   std::ranges::stable_sort(rows, std::greater{}, &Standing::score);
-  for (int position = 1; Standing & row : rows) row.rank = row.person.rank.value_or(position++);
+  int position = 0;
+  for (Standing& row : rows) {
+    ++position;
+    row.rank = row.person.rank.value_or(position);
+  }
 
   std::ranges::stable_sort(rows, {}, &Standing::rank);
   int freeLine = 0;
   for (Standing& row : rows) {
-    row.line = std::clamp(row.rank - 1, freeLine, freeLine + widestGap);
+    row.line = std::max(row.rank - 1, freeLine);
     freeLine = row.line + 1;
   }
   return rows;

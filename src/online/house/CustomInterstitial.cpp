@@ -94,8 +94,7 @@ bool CustomInterstitial::animIn(Showing showing, const engine::Pose& from, engin
     showCloseButton();
     tell(Phase::ShowEnded);
   });
-  screen.alpha = 0;
-  screenTrans = context.clock.tween(screen).to({.alpha = 1}, animTime);
+  animScreenIn();
   tell(Phase::ShowBegan);
   return true;
 }
@@ -108,9 +107,16 @@ void CustomInterstitial::animOut(const engine::Pose& to, engine::Easing easing) 
     tell(Phase::HideEnded);
     hide();
   });
-  screenTrans = context.clock.tween(screen).to({.alpha = 0}, animTime);
+  animScreenOut();
   tell(Phase::HideBegan);
 }
+
+void CustomInterstitial::animScreenIn() {
+  screen.alpha = 0;
+  screenTrans = context.clock.tween(screen).to({.alpha = 1}, animTime);
+}
+
+void CustomInterstitial::animScreenOut() { screenTrans = context.clock.tween(screen).to({.alpha = 0}, animTime); }
 
 /// On the image's top right corner, or as near to it as is on the screen.
 void CustomInterstitial::showCloseButton() {

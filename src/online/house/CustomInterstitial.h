@@ -33,6 +33,8 @@ private:
   bool touch(HouseImage& image, const engine::Touch& finger) override;
   bool animIn(Showing showing, const engine::Pose& from, engine::Easing easing);
   void animOut(const engine::Pose& to, engine::Easing easing);
+  void animScreenIn();
+  void animScreenOut();
   void showCloseButton();
   void tell(Phase phase) const;
 

@@ -75,11 +75,15 @@ bool ImageDownloader::getImage(const shell::ImageEntry& entry) {
   if (!frame) frame = ui::loadDownloaded(context, entry.filename, size);
   if (!frame) return false;
 
+  addToCached(frame, entry);
+  return true;
+}
+
+void ImageDownloader::addToCached(const engine::FrameRef& frame, const shell::ImageEntry& entry) {
   HouseImage& image = cached.try_emplace(entry.filename, context.engine.stage, frame, engine::hidden).first->second;
   image.url = entry.clickURL;
   image.onTouch([this, &image](const engine::Touch& finger) { return touch(image, finger); });
   context.log("ImageDownloader >> added to cach: {}", entry.filename);
-  return true;
 }
 
 }  // namespace zumbalo::online

@@ -52,6 +52,7 @@ private:
   virtual bool touch(HouseImage& /*image*/, const engine::Touch& /*finger*/) { return false; }
   std::string urlOf(const shell::ImageEntry& entry) const;
   bool getImage(const shell::ImageEntry& entry);
+  void addToCached(const engine::FrameRef& frame, const shell::ImageEntry& entry);
 
   std::map<std::string, HouseImage, std::less<>> cached;
   int reqTot = 0;

@@ -37,10 +37,11 @@ void ScoresSync::syncScores() {
   for (const ScoreKind kind : shell::allOf<ScoreKind>) {
     body["scores"][std::string{nameOf(kind)}] = static_cast<std::int64_t>(user.scores[kind]);
   }
-  requests += backend.post(*path, body, [this](const BackendAnswer& answer) { onAnswer(answer); });
+  requests +=
+      backend.post(*path, body, [this, sent = user.scores](const BackendAnswer& answer) { onAnswer(answer, sent); });
 }
 
-void ScoresSync::onAnswer(const BackendAnswer& answer) {
+void ScoresSync::onAnswer(const BackendAnswer& answer, const shell::Scores& sent) {
   if (!answer.result.is_object()) {
     fail(answer.error.value_or("the result is no object"));
     return;
@@ -49,10 +50,12 @@ void ScoresSync::onAnswer(const BackendAnswer& answer) {
   shell::Data& data = context.data;
   data.setSocial(answer.result);
   if (data.social && data.social->login) {
-    // A best only ever rises: a game may have ended since the request left.
     for (const ScoreKind kind : shell::allOf<ScoreKind>) {
       const std::optional<shell::Amount>& theirs = data.social->login->scores[kind];
-      if (theirs && *theirs > data.user.scores[kind]) data.user.scores[kind] = *theirs;
+      if (!theirs) continue;
+      shell::Amount& best = data.user.scores[kind];
+      // The backend's word holds, except against a best that was set after the request had left.
+      if (best <= sent[kind] || *theirs > best) best = *theirs;
     }
   }
   context.app.send(SyncComplete{});

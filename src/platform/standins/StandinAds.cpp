@@ -8,9 +8,6 @@ namespace {
 using engine::AdProvider;
 using engine::AdReport;
 
-/// A banner lies over the top of the screen, so it leaves by itself where a real one would be refreshed.
-constexpr int usualBannerSeconds = 15;
-
 std::string_view nameOf(AdProvider provider) {
   constexpr std::array<std::string_view, 4> names{"AdMob", "Inneractive", "iAds", "Vungle"};
   return names.at(static_cast<std::size_t>(provider));
@@ -45,7 +42,7 @@ void StandinAds::show(AdProvider provider, engine::AdKind kind, const engine::Ad
 void StandinAds::hide(AdProvider provider) {
   if (provider != bannerOwner) return;
   banner.reset();
-  bannerLife.cancel();
+  bannerReport.cancel();
 }
 
 bool StandinAds::isAdAvailable() const {
@@ -55,10 +52,8 @@ bool StandinAds::isAdAvailable() const {
 void StandinAds::showBanner(AdProvider provider, const engine::AdSettings& settings) {
   banner = std::make_unique<BannerStrip>(engine, nameOf(provider), settings.position, [this] { closeBanner(); });
   bannerOwner = provider;
-  bannerLife.cancel();
-  bannerLife +=
+  bannerReport =
       reportSoon(provider, {.kind = AdReport::Kind::Banner, .response = "shown", .height = BannerStrip::size.height});
-  bannerLife += engine.clock.after(settings.interval.value_or(usualBannerSeconds) * 1000ms, [this] { closeBanner(); });
 }
 
 void StandinAds::closeBanner() {

@@ -39,10 +39,10 @@ private:
   std::optional<engine::AdProvider> current;
   engine::Tasks pendingReports;
 
-  /// There is room for one banner: the latest.
+  /// There is room for one banner: the latest. It stays until it is hidden or the player closes it.
   std::unique_ptr<BannerStrip> banner;
   engine::AdProvider bannerOwner{};
-  engine::Tasks bannerLife;
+  engine::Task bannerReport;
 };
 
 }  // namespace zumbalo::platform
