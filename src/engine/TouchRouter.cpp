@@ -81,7 +81,7 @@ void TouchRouter::findHandlers(const Node& node, Vec2 inParent) {
     return;
   }
   const auto children = group->children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) findHandlers(**child, point);
+  std::for_each(children.rbegin(), children.rend(), [&](const Node* child) { findHandlers(*child, point); });
 }
 
 void TouchRouter::addHandlersFrom(const Node& leaf) {

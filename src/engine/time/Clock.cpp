@@ -133,7 +133,8 @@ void Clock::moveTweens() {
 }
 
 void Clock::runCallbacks(const Queue& queue) {
-  for (std::size_t i = 0, count = queue.size(); i < count; ++i) {
+  // A callback may add another, which grows the queue: it waits for the next frame.
+  for (std::size_t i = 0, count = queue.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     if (queue[i]->isRunning()) queue[i]->current->call();
   }
 }
