@@ -35,7 +35,7 @@ const Atlas atlases[] = {
       landscape/crate-back=152x70 landscape/crate-front=164x82 landscape/layer0-branch=210x78
       menus/bar-bonus-bkgr=36x208 menus/bar-bonus-fill=34x204 menus/bar-bonus-shine=28x200
       menus/bar-exp-bkgr=88x18 menus/bar-exp-fill=84x16 menus/bar-exp-shine=26x6 menus/bar-{hard,soft}-currency
-      menus/bkgr-{bar-bl,bar-br,item-cost,item-desc,menu-ovly-space,menu-space1,shelf1,shop-coin-space}
+      menus/bkgr-{bar-bl,bar-br,item-cost,item-desc,menu-ovly-space,menu-space1,settings-ape,shelf1,shop-coin-space}
       menus/bkgr-menu=368x232 menus/bkgr-menu-wide=452x224 menus/bkgr-menu-ovly=328x258 menus/bkgr-menu-ovly2=284x248
       menus/bkgr-menu-item=308x72 menus/bkgr-menu-item-wide=408x72
       menus/bkgr-menu-upg=322x94 menus/bkgr-menu-upg-wide=414x96
