@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -39,6 +40,13 @@ SDL_Window* openWindow(int width, int height, WindowMode mode) {
   return SDL_CreateWindow("Zumbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
+/// The drivers that may show a window, in the order tried. Wayland's library complains on stderr wherever it finds
+/// no session, so it is only asked where a session has said where to find it.
+const char* windowDrivers() {
+  const char* session = std::getenv("WAYLAND_DISPLAY");
+  return session != nullptr && *session != '\0' ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 engine::Size sizeFrom(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window) {
   int width = 0;
   int height = 0;
@@ -57,7 +65,7 @@ Window::Video::Video(WindowMode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Left to choose, SDL would quietly fall back to a driver that shows nothing.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland,kmsdrm",
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : windowDrivers(),
                           isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error{std::string{"there is no display to open a window on: "} + SDL_GetError()};

@@ -10,7 +10,7 @@ using nlohmann::json;
 using testing::HasSubstr;
 
 const std::string game =
-    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD '" ZUMBALO_BIN "/zumbalo' ";
+    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '" ZUMBALO_BIN "/zumbalo' ";
 const std::string playtest = "env -u DISPLAY XDG_DATA_HOME=$PWD/data '" ZUMBALO_BIN "/playtest' --skip-server-check ";
 
 struct Programs : testing::Test {
