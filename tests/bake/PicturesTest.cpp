@@ -80,8 +80,9 @@ const Atlas atlases[] = {
 
 const std::string images = R"(
     Classes/Utils/Images/{logo-bkgr=512x512,logo-trundell=512x512,mask-circle=280x280,load-circle=20x20}
-    Images/{background=792x460,bkgr-static=512x304,title-vantorelle,title-zumbalo}
-    Images/tutorial-{bounce-guide,hand} Images/tutorial-txt-{bouncefruit,left,right,swipeup,touchtomove}
+    Images/{background=792x460,bkgr-static=512x304,title-vantorelle=256x35,title-zumbalo=256x82}
+    Images/tutorial-{bounce-guide=512x159,hand=43x64} Images/tutorial-txt-{left=64x25,right=64x23}
+    Images/tutorial-txt-{bouncefruit=256x60,swipeup=381x87,touchtomove=256x28}
     Images/mask-{bkgr-menu-item,bkgr-menu-upg,social-bkgr}{,-wide} Images/mask-social-pic
     Images/ad-{zindles=236x55,kesto=84x88,xotext=152x45,freetxt=93x28} Images/ad-zind-{pink,blue,yellow,green}=29x33
     Images/Custom-KWZ-Banner/kwz-banner-bkgr=320x128)";
@@ -211,12 +212,42 @@ TEST(Atlases, ShowEveryFrameAtEveryScale) {
   }
 }
 
-TEST(Atlases, TheBlastHoldsEachOfItsElevenPicturesForItsFrames) {
+TEST(Atlases, CutPicturesToTheirRectangles) {
+  struct Cut {
+    std::string page;
+    std::string name;
+    Size rectangle;
+    Size offset;
+  };
+  const Cut cuts[] = {
+      {"Sprites/explosion", "effects/explosion0003", {22, 20}, {44, 42}},
+      {"Sprites/explosion", "effects/explosion0009", {38, 32}, {36, 34}},
+      {"Sprites/explosion", "effects/explosion0012", {38, 32}, {36, 35}},
+      {"Sprites/explosion", "effects/explosion0026", {20, 20}, {44, 44}},
+      {"Classes/Utils/Sprites/vmlogo", "logo", {70, 88}, {0, 0}},
+      {"Sprites/social-common1", "social/icon-all-off", {26, 24}, {0, 0}},
+      {"Sprites/social-common1", "social/icon-clock-off", {28, 28}, {0, 0}},
+      {"Sprites/social-wide1", "social/bkgr", {334, 222}, {0, 0}},
+      {"Sprites/social-wide1", "social/btn-tab3", {76, 46}, {0, 0}},
+      {"Sprites/social-wide1", "social/btn-twitter", {92, 60}, {0, 0}},
+      {"Sprites/social-wide1", "social/btn-videoad", {92, 60}, {0, 0}},
+      {"Sprites/social1", "social/btn-tab4", {82, 44}, {0, 0}},
+  };
+  for (const Cut& cut : cuts) {
+    const json frame = frameOf(readJson(resources / (cut.page + ".json")), cut.name);
+    EXPECT_EQ(Size(frame["width"], frame["height"]), cut.rectangle) << cut.name;
+    EXPECT_EQ(Size(frame["sourceX"], frame["sourceY"]), cut.offset) << cut.name;
+  }
+}
+
+TEST(Atlases, TheBlastHoldsEachOfItsElevenPicturesForItsFramesWithinOneCanvas) {
   const json frames = readJson(resources / "Sprites/explosion.json")["sheet"]["frames"];
   std::vector<int> holds;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     if (i == 0 || frames[i] != frames[i - 1]) holds.push_back(0);
     ++holds.back();
+    EXPECT_THAT(frames[i]["sourceX"].get<int>(), testing::AllOf(testing::Ge(36), testing::Le(44)));
+    EXPECT_THAT(frames[i]["sourceY"].get<int>(), testing::AllOf(testing::Ge(34), testing::Le(44)));
   }
   EXPECT_THAT(holds, testing::ElementsAre(1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3));
 }

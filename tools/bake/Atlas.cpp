@@ -11,7 +11,7 @@
 namespace zumbalo::bake {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AtlasSettings, name, folder, width, height, numbered, trimmed,
-                                                sourceFields, withoutSourceFields, packFirst, alternativeTo)
+                                                sourceFields, withoutSourceFields, rectangles, packFirst, alternativeTo)
 
 namespace {
 
@@ -86,7 +86,11 @@ private:
     std::vector<Bitmap> parts(pictures.size());
     parallelFor(pictures.size(), [&](std::size_t i) {
       const Bitmap whole = pictures[i].draw();
-      const Rect part = evenCover(settings.trimmed ? whole.ink() : Rect{0, 0, whole.width, whole.height});
+      Rect part = evenCover(settings.trimmed ? whole.ink() : Rect{0, 0, whole.width, whole.height});
+      if (const auto larger = settings.rectangles.find(pictures[i].name); larger != settings.rectangles.end()) {
+        part.width = std::max(part.width, larger->second[0]);
+        part.height = std::max(part.height, larger->second[1]);
+      }
       frames[i] = {&pictures[i], whole.width / fullScale, whole.height / fullScale, part};
       parts[i] = whole.cropped(part * fullScale);
     });
@@ -192,6 +196,10 @@ std::vector<AtlasSettings> readAtlasSettings(const fs::path& file) {
   for (const AtlasSettings& atlas : atlases) {
     if (!isPageSide(atlas.width) || !isPageSide(atlas.height)) {
       throw FileError(file, fmt::format("the width and height of \"{}\" must be powers of two", atlas.name));
+    }
+    for (const auto& [name, size] : atlas.rectangles) {
+      if (size[0] % 2 != 0 || size[1] % 2 != 0)
+        throw FileError(file, fmt::format("the rectangle of \"{}\" must have an even width and height", name));
     }
   }
   return atlases;

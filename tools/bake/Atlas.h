@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct AtlasSettings {
   /// Frames state their picture's size even where it is their rectangle's, those in `withoutSourceFields` apart.
   bool sourceFields = false;
   std::vector<std::string> withoutSourceFields;
+  /// Frames whose rectangle is larger than the even cover of their picture, by name: its width and height.
+  std::map<std::string, std::array<int, 2>> rectangles;
   /// Frame folders that are drawn together, and so are packed before the rest, onto as few pages as can be.
   std::vector<std::string> packFirst;
   /// An atlas that is never loaded with this one, and so may use the same frame names.
