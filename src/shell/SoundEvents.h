@@ -12,6 +12,7 @@ enum class VolumeTarget { Sfx, Music };
 struct PlaySound {
   static constexpr engine::EventId id{"onSoundEvent", "play"};
   Sfx sound;
+  double volume = 1;  ///< What the sender would like. Every effect plays at the effects' volume.
 };
 
 /// The piece loops until another is asked for.

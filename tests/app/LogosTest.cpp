@@ -12,7 +12,7 @@ namespace {
 using shell::Sfx;
 using testing::DoubleNear;
 using testing::ElementsAre;
-using testing::Pair;
+using testing::FieldsAre;
 
 constexpr auto partnerPicture = "Classes/Utils/Images/logo-trundell.png";
 constexpr auto makerPicture = "Classes/Utils/Images/logo-bkgr.png";
@@ -38,9 +38,9 @@ struct Logos : testing::Test, test::Rig {
 
 TEST_F(Logos, ThePartnersComesFirstAndTheMakersPlaysOnItsCues) {
   const TrundellLogo partner{context};
-  std::vector<std::pair<Sfx, double>> sounds;
-  const auto hearing =
-      context.app.on<shell::PlaySound>([&](auto& event) { sounds.emplace_back(event.sound, now() - 2650); });
+  std::vector<std::tuple<Sfx, double, double>> sounds;
+  const auto hearing = context.app.on<shell::PlaySound>(
+      [&](auto& event) { sounds.emplace_back(event.sound, now() - 2650, event.volume); });
   context.app.send(shell::AppInit{});
 
   wait(2500ms);
@@ -51,14 +51,26 @@ TEST_F(Logos, ThePartnersComesFirstAndTheMakersPlaysOnItsCues) {
   EXPECT_FALSE(sees(partnerPicture));
   EXPECT_NEAR(timeUntil("onLogoShown"), 150 + 910 + 350, oneFrame);
 
-  const auto cue = [](Sfx sound, double time) { return Pair(sound, DoubleNear(time, oneFrame)); };
+  const auto cue = [](Sfx sound, double time, double volume = 1) {
+    return FieldsAre(sound, DoubleNear(time, oneFrame), volume);
+  };
   EXPECT_THAT(sounds, ElementsAre(cue(Sfx::Plop, 100), cue(Sfx::Bounce, 600), cue(Sfx::Jingle, 700),
-                                  cue(Sfx::Bounce, 830), cue(Sfx::Bounce, 980)));
+                                  cue(Sfx::Bounce, 830, 0.75), cue(Sfx::Bounce, 980, 0.5)));
   const engine::Bounds row = find("V").value().bounds.including(find("a").value().bounds);
   EXPECT_NEAR(row.centre().x, context.globals.sW, 1e-6);
   EXPECT_NEAR(row.bottom, context.globals.sH + 80, 1e-6);
   EXPECT_NEAR(find("logo").value().bounds.bottom, context.globals.sH + 40, 1e-6);
   EXPECT_NEAR(find(makerPicture).value().bounds.width(), context.globals.dW, 1e-6);
+}
+
+TEST_F(Logos, WithoutThePartnersTheMakersStartsOnInitAndOnlyOnce) {
+  context.app.send(shell::ShowVelmoraLogo{});
+  EXPECT_FALSE(until("onLogoShown", 120));
+  context.app.send(shell::AppInit{});
+  wait(500ms);
+  context.app.send(shell::AppInit{});
+  EXPECT_NEAR(timeUntil("onLogoShown"), 150 + 910 + 350 - 500, oneFrame);
+  EXPECT_EQ(heard("onLogoShown"), 1);
 }
 
 TEST_F(Logos, TheIrisWaitsForTheIndicatorsLeastTime) {
@@ -83,6 +95,26 @@ TEST_F(Logos, TheIrisWaitsForTheIndicatorsLeastTime) {
     EXPECT_NEAR(timeUntil("onLogoHidden"), 500, oneFrame);
     EXPECT_TRUE(look().empty());
   }
+}
+
+TEST_F(Logos, AStoppedStartTakesTheIndicatorAwayAndLeavesTheLogoUp) {
+  for (const bool isUpdateForced : {false, true}) {
+    maker.emplace(context);
+    // As the sync does when it has answered before the letters were in place.
+    const engine::Subscription stop = context.app.on<shell::LogoShown>([&] {
+      if (isUpdateForced) {
+        context.app.send(shell::AppUpdateRequired{});
+      } else {
+        context.app.send(shell::EndUpdate{});
+      }
+    });
+    context.app.send(shell::AppInit{});
+    ASSERT_TRUE(until("onLogoShown", 600));
+    wait(3s);
+    EXPECT_FALSE(sees("updating")) << isUpdateForced;
+    EXPECT_TRUE(sees(makerPicture));
+  }
+  EXPECT_EQ(heard("onLogoHiding"), 0);
 }
 
 TEST_F(Logos, AnAnswerFromBeforeItsStartIsForgotten) {

@@ -14,10 +14,11 @@ using shell::Sfx;
 struct Cue {
   engine::Millis time;
   Sfx sound;
+  double volume = 1;  ///< The last two bounces die away.
 };
 
 constexpr std::array cues{Cue{100ms, Sfx::Plop}, Cue{600ms, Sfx::Bounce}, Cue{700ms, Sfx::Jingle},
-                          Cue{830ms, Sfx::Bounce}, Cue{980ms, Sfx::Bounce}};
+                          Cue{830ms, Sfx::Bounce, 0.75}, Cue{980ms, Sfx::Bounce, 0.5}};
 
 constexpr double irisSide = 560;
 constexpr double irisDiscShare = 0.98;  // Of its picture's width.
@@ -53,10 +54,13 @@ VelmoraLogo::VelmoraLogo(shell::Context& services) : context(services) {
   picture.emplace(context);
 
   engine::Dispatcher& app = context.app;
+  // The partner's logo, if there is one, says when to start; it is asked at each event.
   listeners += app.on<shell::AppInit>([this] {
     if (!context.globals.hasPartnerLogo) animBegin();
   });
-  listeners += app.on<shell::ShowVelmoraLogo>([this] { animBegin(); });
+  listeners += app.on<shell::ShowVelmoraLogo>([this] {
+    if (context.globals.hasPartnerLogo) animBegin();
+  });
   listeners += app.on<shell::LogoShown>([this] { onLogoShown(); });
   listeners += app.on<shell::ServerResponse>([this] { isServerDone = isActive; });
   listeners += app.on<shell::GameLoaded>([this] { onGameLoaded(); });
@@ -65,11 +69,16 @@ VelmoraLogo::VelmoraLogo(shell::Context& services) : context(services) {
 }
 
 void VelmoraLogo::animBegin() {
+  if (isActive) return;
   isActive = true;
   trans = context.clock.tween(picture->group).to({.alpha = 1}, fadeInTime).then([this] {
     picture->wordMark.animIn([this] { context.app.send(shell::LogoShown{}); });
   });
-  for (const Cue& cue : cues) sounds += context.clock.after(cue.time, [this, &cue] { context.play(cue.sound); });
+  for (const Cue& cue : cues) {
+    sounds += context.clock.after(cue.time, [this, &cue] {
+      context.app.send(shell::PlaySound{cue.sound, cue.volume});
+    });
+  }
 }
 
 void VelmoraLogo::onLogoShown() {
