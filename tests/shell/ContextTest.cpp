@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/Regroup.h"
 #include "shell/ShadowText.h"
 #include "shell/Tints.h"
 #include "support/Rig.h"
@@ -18,6 +19,19 @@ TEST(Globals, FollowTheScreenTheDeviceAndTheEnvironment) {
   const Globals phone{{.env = Env::Development}, test::wideScreen, {.model = "iPhone", .dotsPerInch = 96}};
   EXPECT_TRUE(!phone.prodMode && !phone.isTablet && phone.isTall);
   EXPECT_EQ(phone.market, "apple");
+}
+
+TEST(Globals, OpenTheLogInTheirOrder) {
+  test::Rig rig;
+  std::vector<std::string> lines = rig.fakes.log.lines;
+  std::erase_if(lines, [](const std::string& line) { return !line.starts_with("GLOBALS >> "); });
+  EXPECT_THAT(lines,
+              testing::ElementsAre("GLOBALS >> imgSuffix aid: 2", "GLOBALS >> aspectRatio: 1.775, 1.775",
+                                   "GLOBALS >> isTablet: false, screen size: unknown",
+                                   testing::StartsWith("GLOBALS >> env: production, sys:"),
+                                   testing::StartsWith("GLOBALS >> arch info: "), "GLOBALS >> device: google",
+                                   "GLOBALS >> market: google", "GLOBALS >> statusBarHeight: 0, 0",
+                                   "GLOBALS >> isTall: true", "GLOBALS >> scale: 0.5", "GLOBALS >> imgSuffix: @2x"));
 }
 
 TEST(Context, OpensOnlyWebMailSmsAndStoreAddresses) {
@@ -56,6 +70,26 @@ TEST(Tints, TheRainbowGoesRoundAndFadesEndExactly) {
   EXPECT_EQ(flashing, rainbow[0]);
   EXPECT_EQ(fading, (Color{0.3, 0.6, 0.9}));
   EXPECT_EQ(box.gradient.value().to, Color::grey(0.7));
+}
+
+TEST(Regroup, KeepsAGroupWhereItIsOnTheScreenAndMovesItOnce) {
+  test::Rig rig;
+  engine::Group& stage = rig.engine.stage;
+  engine::Group menu{rig.centre, {.x = 10, .y = 20, .scl = 2}};
+  const engine::Rect panel{menu, {4, 4}};
+  engine::Group badge{stage, {.x = 100, .y = 50}};
+
+  toDisp(badge, menu, 0);
+  EXPECT_EQ(menu.children().front(), &badge);
+  EXPECT_EQ(badge.localToContent({}), (engine::Vec2{100, 50}));
+  menu.insert(badge);
+  toDisp(badge, menu, 0);
+  EXPECT_EQ(menu.children().back(), &badge) << "it was there already";
+
+  badge.x += 5;
+  toStage(badge, stage);
+  EXPECT_EQ(badge.parent(), &stage);
+  EXPECT_EQ(badge.position(), (engine::Vec2{110, 50}));
 }
 
 TEST(ShadowText, IsAnchoredAsOneBlockWithBothCopiesInStep) {
