@@ -20,7 +20,8 @@ DimScreen::DimScreen(shell::Context& services, engine::Group& landscape, Scope& 
     fade.cancel();
     screen.showAt({});
   });
-  listeners += scope.on<Resume>([this] { hide(); });
+  // A game that is left or retried in the freeze of a special never has the resume that would end it.
+  listeners += scope.onAny<Resume, Reset, Exit>([this] { hide(); });
 }
 
 void DimScreen::animScreenIn() {

@@ -55,6 +55,19 @@ TEST(LandscapeTest, ItDimsForAFrenzyAndASpecialButNotAfterTheGame) {
   EXPECT_EQ(dimness(game), 0);
 }
 
+TEST(LandscapeTest, AGameLeftInTheFreezeOfASpecialTakesNoDarkToTheNext) {
+  for (const bool isLeft : {true, false}) {
+    Playground game;
+    game.start();
+    game.scope.send(specialsFreeze);
+    game.scope.send(Pause{});
+    game.wait(1s);
+    EXPECT_EQ(dimness(game), 1);
+    isLeft ? game.scope.send(Exit{}) : game.scope.send(Reset{});
+    EXPECT_EQ(dimness(game), 0);
+  }
+}
+
 TEST(LandscapeTest, AGameThatIsLeftInItsFirstSecondStartsNoParallax) {
   Playground game;
   game.scope.send(Init{});

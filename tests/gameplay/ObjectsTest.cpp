@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -163,6 +164,38 @@ TEST_F(ObjectsTest, ACatchLetsOutFiveRingsAndAGoldenOneAStream) {
   put(SpawnKind::Golden, inCrate);
   EXPECT_EQ(ringsFrom(SpawnKind::Golden, 20s), 5 + 1 + static_cast<int>((seconds + 5) * 60 / 7));
   EXPECT_EQ(heard("goldenFruitText"), 1);
+}
+
+TEST_F(ObjectsTest, RingsGrowIntoViewFromTheCrateAndBounceOnceOnTheGround) {
+  const auto ringWidths = [this] {
+    std::vector<double> widths;
+    for (const auto& thing : look()) {
+      if (thing.name.starts_with("ring/")) widths.push_back(thing.bounds.width());
+    }
+    return widths;
+  };
+  put(SpawnKind::Fruit, inCrate);
+  step();
+  const double full = context.sprites.frame("ring/ring01")->size.width;
+  for (int k = 0; k <= 6; ++k, step()) {
+    EXPECT_THAT(ringWidths(), testing::Each(testing::DoubleNear(full * k / 6, 0.1))) << "frame " << k;
+  }
+  EXPECT_THAT(ringWidths(), testing::SizeIs(5));
+
+  std::map<const Coin*, double> rises;
+  for (int frame = 0; frame < 600 && !collision.rings().empty(); ++frame, step()) {
+    for (const Coin* ring : collision.rings()) {
+      if (ring->motion().bounceTime == 0 && !rises.contains(ring)) {
+        rises[ring] = usualGravity - ring->motion().velocity.y;
+      }
+    }
+  }
+  EXPECT_TRUE(collision.rings().empty()) << "no ring bounces a second time";
+  EXPECT_THAT(rises, testing::Not(testing::IsEmpty()));
+  for (const auto& [ring, rise] : rises) {
+    EXPECT_GE(rise, 2.0);
+    EXPECT_LE(rise, 4.0);
+  }
 }
 
 TEST_F(ObjectsTest, TheMagnetPullsByDistanceAndRunsDownOnlyInPlay) {

@@ -76,9 +76,18 @@ TEST_P(TutorialTest, AFirstLaunchLeadsThroughThreeStepsIntoAGame) {
   game.runTo(-1);
   game.wait(1s);
   ASSERT_EQ(game.heard("endPhase1"), 1);
+  Scope& scope = game.app.scene()->scope;
+  std::vector<const BounceObject*> thrown;
+  const auto watching = scope.on<AddCollision>([&thrown](auto& event) {
+    if (auto* const* object = std::get_if<BounceObject*>(&event.target)) thrown.push_back(*object);
+  });
+  const auto isInFront = [&scope](const BounceObject* object) { return object->group.parent() == &scope.group; };
 
-  // The bush stands idle, so a banana is lost and the next one is thrown at once.
+  // The bush stands idle, so a banana is lost and the next one is thrown at once, in front of the hints.
   ASSERT_TRUE(game.until("dead"));
+  ASSERT_FALSE(thrown.empty());
+  const BounceObject* const again = thrown.back();
+  EXPECT_TRUE(isInFront(again));
   const engine::Bounds entering = game.find(banana).value().bounds;
   EXPECT_TRUE(entering.centre().x < 0 || entering.width() < 1) << "it must not jump into view";
   game.bounceHome();
@@ -99,6 +108,12 @@ TEST_P(TutorialTest, AFirstLaunchLeadsThroughThreeStepsIntoAGame) {
   EXPECT_EQ(game.count("hud/icon-life"), 3);
   EXPECT_EQ(game.heard("dead"), 0);
   EXPECT_TRUE(game.until("showGameOverMenu"));
+
+  ObjectPools& objects = game.app.scene()->field().objects;
+  const BounceObject* next = nullptr;
+  for (int i = 0; i < 1000 && next != again; ++i) next = &objects.throwFruit({.xVelocity = 2});
+  ASSERT_EQ(next, again);
+  EXPECT_FALSE(isInFront(again)) << "its next flight is in the play layer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialTest,

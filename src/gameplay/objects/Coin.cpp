@@ -20,7 +20,8 @@ Coin::Coin(shell::Context& services, engine::Group& playLayer, Scope& gameScope,
       ring(context.sprites.newSprite(playLayer, {turning}, engine::hidden)) {}
 
 void Coin::show() {
-  ring.showAt({}, crateMouth);
+  // It grows in over its first six moving frames, and is next to nothing until the first of them.
+  ring.showAt({.scl = engine::tinyScale}, crateMouth);
   ring.toFront();
   ring.play();
   engine::Random& random = context.random;
