@@ -14,6 +14,7 @@ ListItemBox::ListItemBox(shell::Context& services, engine::Dispatcher& events) :
   group.onTouch([this](const engine::Touch& event) { return touch(event); });
   lifts = context.engine.touches.released.listen([this](const engine::Touch& event) {
     if (event.id == finger) finger.reset();
+    if (list && list->rowFinger == event.id) list->rowFinger.reset();
   });
 }
 
@@ -46,11 +47,12 @@ void ListItemBox::select() { scope.send(UserSelect{uid, *this}); }
 
 bool ListItemBox::touch(const engine::Touch& touch) {
   if (!isTouchEnabled) return false;
-  if (touch.began()) finger = touch.id;
-  // A quick drag may have left the box that it began on before it is first reported.
+  if (touch.began()) finger = list->rowFinger = touch.id;
+  // A quick drag may have left the box that it began on before it is first reported. One that began on a control in
+  // front of the list is that control's.
   if (touch.moved() && std::abs(touch.position.x - touch.start.x) > longestTapTravel) {
     if (touch.id == finger) finger.reset();
-    if (list->contentBounds().contains(touch.start)) list->takeFocus(touch);
+    if (list->rowFinger == touch.id && list->contentBounds().contains(touch.start)) list->takeFocus(touch);
   }
   if (touch.ended() && touch.id == finger) select();
   return true;

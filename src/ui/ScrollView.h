@@ -31,6 +31,8 @@ public:
 
   /// Carries `shell::ScopeHide` to the rows inside.
   engine::Dispatcher scopeEvents;
+  /// The finger that came down on one of its rows. Only that one drags the list by them.
+  std::optional<int> rowFinger;
 };
 
 /// The base of the menus' scrolling lists. A subclass draws its background in `group` and shows its rows into `sv`.

@@ -172,6 +172,20 @@ TEST(ShopTest, TheFingerThatClosedAnOverlaySelectsNothingAsItLifts) {
   EXPECT_EQ(game.heard("itemSelect"), 0);
 }
 
+TEST(ShopTest, AFingerThatLandsOnTheModeButtonOverTheItemsDragsNoList) {
+  test::MenuMachine machine;
+  test::Visit game{machine, shell::Env::Production, test::narrowScreen};
+  const engine::Bounds button = game.find("menus/btn-mode-puzzle")->bounds;
+  const Vec2 corner{button.left + 2, button.top + 2};
+  const double rowX = game.placeOf(shoe).x;
+  game.down(corner);
+  for (const double dx : {-20, -50, -80, -110}) game.move({corner.x + dx, corner.y});
+  game.up({corner.x - 110, corner.y});
+  game.wait(1s);
+  EXPECT_TRUE(game.sees("menus/btn-mode-timed"));
+  EXPECT_EQ(game.placeOf(shoe).x, rowX);
+}
+
 TEST(ShopTest, TheRingShopTradesOnOkAndOnlyWhileTheDiamondsAreThere) {
   Shopper game(1234, 22);
   game.press("1234");

@@ -27,8 +27,8 @@ struct MenuMachine : Install {
 /// A launch that has been tapped through the title into the main menu.
 class Visit : public Game {
 public:
-  explicit Visit(Fakes& machine, shell::Env env = shell::Env::Production)
-      : Game(machine, {.env = env, .loadScene = shell::LoadScene::Menu}) {
+  explicit Visit(Fakes& machine, shell::Env env = shell::Env::Production, const engine::Screen& screen = wideScreen)
+      : Game(machine, {.env = env, .loadScene = shell::LoadScene::Menu}, screen) {
     if (env == shell::Env::Development) press("START");
     wait(2s);
     tapAt({284, 160});

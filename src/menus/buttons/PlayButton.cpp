@@ -21,6 +21,9 @@ constexpr auto leaveTime = 70ms;
 PlayButton::PlayButton(DashboardGroup& dashboard)
     : DashboardButton(dashboard, "menus/btn-play", {dashboard.byScreen(191, 240), 0}) {
   onPress([this] { press(); });
+  listeners += scope.on<Init>([this](auto& event) {
+    if (event.first) setMode(mainMenuMode());
+  });
   listeners += scope.on<TitleScreenTouch>([this](auto& event) { showMainMenu(event); });
   listeners += scope.on<BackToSocial>([this] {
     setMode(Mode::PlayEtc);
@@ -44,8 +47,10 @@ void PlayButton::setMode(Mode next) {
   btn.setImage(context.sprites.frame(mode == Mode::PlayEtc ? "menus/btn-play-etc" : "menus/btn-play"));
 }
 
+PlayButton::Mode PlayButton::mainMenuMode() const { return context.globals.socialMenu ? Mode::PlayEtc : Mode::Play; }
+
 void PlayButton::showMainMenu(const TitleScreenTouch& event) {
-  setMode(context.globals.socialMenu ? Mode::PlayEtc : Mode::Play);
+  setMode(mainMenuMode());
   if (event.menu) {
     show();
   } else {

@@ -17,6 +17,8 @@ private:
     Dashboard,  ///< From the game-over screen to the main menu.
   };
 
+  /// What it leads to from the main menu.
+  Mode mainMenuMode() const;
   void setMode(Mode next);
   void showMainMenu(const gameplay::TitleScreenTouch& event);
   void press();

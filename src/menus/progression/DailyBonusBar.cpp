@@ -40,9 +40,9 @@ void DailyBonusBar::takeScore(std::int64_t points, engine::Millis time) {
 }
 
 void DailyBonusBar::animFill(double progress, engine::Millis time) {
-  filling = context.clock.tween(fillContainer.size.height).toValue(progress * fillSize.height, time).then([this] {
-    setBarHeight();
-  });
+  filling = context.clock.tween(fillContainer.size.height)
+                .toValue(std::min(progress, 1.0) * fillSize.height, time)
+                .then([this] { setBarHeight(); });
 }
 
 void DailyBonusBar::setBarHeight() {

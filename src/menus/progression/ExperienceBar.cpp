@@ -21,6 +21,7 @@ ExperienceBar::ExperienceBar(DashboardGroup& dashboard, engine::Group& strip, do
     : CurrencyBar(dashboard.context, strip, dashboard.context.font("SnowDream", 12), {x, 0}), scope(dashboard.scope) {
   txt.setPosition({7, -1});
   txt.toFront();
+  touchArea.onTouch(engine::swallowTouch);
 
   listeners += scope.on<gameplay::Init>([this](auto& event) {
     if (event.first) show();

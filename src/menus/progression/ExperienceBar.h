@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Image.h"
+#include "engine/scene/Shape.h"
 #include "menus/DashboardGroup.h"
 #include "ui/CurrencyBar.h"
 
@@ -31,6 +32,8 @@ private:
   engine::Image shine{group, context.sprites.frame("menus/bar-exp-shine"), {.x = 27, .y = -3, .alpha = 0.8}};
   engine::Image icon{group, context.sprites.frame("menus/icon-exp-star"), {.x = -35}};
   engine::Text levelText{group, context.font("SnowDream", 14), "", {.color = engine::colors::black}, {.x = -35}};
+  /// Keeps a touch on the bar from reaching what lies behind the strip.
+  engine::Rect touchArea{group, {110, 42}, {.fill = engine::colors::hitArea, .cornerRadius = 10}};
 
   bool isLevelUp = false;  ///< It stands full, and drains on the way back to the main menu.
   engine::Task filling;
