@@ -164,6 +164,7 @@ TEST(Video, AnswersTheLatestRequestOnceAfterFiveSeconds) {
   app.wait(6000ms);
   EXPECT_THAT(answered, ElementsAre(2));
   EXPECT_EQ(app.heard("videoAdComplete"), 1);
+  EXPECT_EQ(app.heard("closeOutOfTimeMenu"), 1);
 }
 
 TEST(Video, ThatCannotStartOrHasNoNetworkFailsAndEndsTheWait) {
@@ -175,7 +176,7 @@ TEST(Video, ThatCannotStartOrHasNoNetworkFailsAndEndsTheWait) {
     app.library.reports[AdProvider::Vungle].emit({.kind = AdReport::Kind::AdStart, .isError = true});
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_FALSE(app.rig.engine.dialogs.isBusy());
-    EXPECT_EQ(app.rig.heard("videoAdComplete"), 0);
+    EXPECT_EQ(app.rig.heard("videoAdComplete") + app.rig.heard("closeOutOfTimeMenu"), 0);
   }
 }
 

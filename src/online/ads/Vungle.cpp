@@ -23,6 +23,7 @@ void Vungle::adListener(const AdReport& report) {
   if (report.kind == AdReport::Kind::AdEnd) {
     answer(true);
     context.app.send(shell::VideoAdComplete{});
+    context.app.send(CloseOutOfTimeMenu{});
   } else if (report.kind == AdReport::Kind::AdStart && report.isError) {
     answer(false);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/events/Dispatcher.h"
 #include "engine/ports/AdsLibrary.h"
+#include "engine/time/Millis.h"
 #include "shell/documents/AdsConfig.h"
 
 namespace zumbalo::shell {
@@ -8,6 +10,12 @@ class Context;
 }
 
 namespace zumbalo::online {
+
+/// A video has ended, so a screen that waited on it for more time may close. Sent on `app`.
+struct CloseOutOfTimeMenu {
+  static constexpr engine::EventId id{"onScopeEvent", "closeOutOfTimeMenu"};
+  engine::Millis time = 250ms;
+};
 
 /// Serves rewarded videos, and tells the latest requester, once, how the video ended.
 class Vungle {
