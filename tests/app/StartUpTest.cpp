@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/SceneGame.h"
+#include "platform/DiskFiles.h"
 #include "shell/AppEvents.h"
 #include "shell/Install.h"
 #include "support/Game.h"
+#include "support/Scratch.h"
 
 namespace zumbalo::app {
 namespace {
@@ -56,6 +58,38 @@ TEST_F(StartUp, TheFirstLaunchGoesIntoTheTutorialsGameAndTheSecondToTheTitle) {
   EXPECT_THAT(milestones(second), ElementsAre("showVelmoraLogo", "onLogoShown", "onServerResponse", "onGameLoaded",
                                               "onLogoHiding", "onLogoHidden"));
   EXPECT_EQ(titleCount, 1);
+}
+
+TEST_F(StartUp, ALaunchWhoseSaveFailsAtAnyStepLeavesTheRecordBeforeItWhole) {
+  const test::Scratch scratch;
+  const platform::Folders folders{.resources = ZUMBALO_RESOURCES, .documents = scratch.path};
+  platform::DiskFiles disk{folders};
+  machine.launch({}, &disk).user.softCurrency = 500;
+  machine.data->save();
+  const std::string record = scratch.read("user");
+
+  const auto noSpace = [](auto&&...) {
+    errno = ENOSPC;
+    return -1;
+  };
+  const auto closeThenFail = [noSpace](int file) {
+    ::close(file);
+    return noSpace();
+  };
+  const std::pair<const char*, platform::DiskCalls> faults[] = {{"write", {.write = noSpace}},
+                                                                {"fsync", {.fsync = noSpace}},
+                                                                {"close", {.close = closeThenFail}},
+                                                                {"rename", {.rename = noSpace}}};
+  for (const auto& [step, calls] : faults) {
+    platform::DiskFiles failing{folders, calls};
+    EXPECT_EQ(machine.launch({}, &failing).user.sessions, 2) << step;
+    EXPECT_EQ(scratch.read("user"), record) << step;
+  }
+  EXPECT_EQ(machine.log.count("FileIO:save >> ERROR SAVING FILE: "), 4);
+
+  const shell::UserRecord& user = machine.launch({}, &disk).user;
+  EXPECT_EQ(user.sessions, 2);
+  EXPECT_EQ(user.softCurrency, 500);
 }
 
 TEST_F(StartUp, TheGateOpensAtTheLaterOfLogoAndSync) {

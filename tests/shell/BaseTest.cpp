@@ -49,6 +49,48 @@ TEST_F(BaseTest, EveryInAnimationTurnsTouchOnAtItsEndAndEveryOutAnimationHides) 
   EXPECT_EQ(rig.heard("hide"), 4);
 }
 
+TEST_F(BaseTest, EachAnimationHasItsOwnTimeAndEasing) {
+  using Anim = void (Base::*)(Animation);
+  const auto alpha = [this] { return base.group.alpha; };
+  const auto scale = [this] { return base.group.xScale; };
+  const auto x = [this] { return base.group.x; };
+  // Halfway through 500 ms: linear 0.5, outQuad 0.75, inQuad 0.25, outBack and inBack 0.0877 beyond their ends.
+  const struct {
+    const char* name;
+    Anim anim;
+    Animation args;
+    std::function<double()> measure;
+    double halfway;
+    int frames;  ///< Its usual length.
+  } cases[] = {
+      {"fade in", &Base::animFadeIn, {}, alpha, 0.5, 30},
+      {"fade out", &Base::animFadeOut, {}, alpha, 0.5, 30},
+      {"scale in", &Base::animScaleIn, {}, scale, 1.08761, 30},
+      {"scale out", &Base::animScaleOut, {}, scale, 1.08761, 30},
+      {"slide in", &Base::animSlideIn, {.to = {.x = 100}}, x, 75, 30},
+      {"slide out", &Base::animSlideOut, {.to = {.x = 100}}, x, 75, 30},
+      {"fade and move out", &Base::animFadeMoveOut, {.to = {.x = 100}}, x, 25, 15},
+  };
+  for (const auto& each : cases) {
+    base.show();
+    Animation halfway = each.args;
+    halfway.time = 500ms;
+    (base.*each.anim)(halfway);
+    rig.step(15);
+    EXPECT_NEAR(each.measure(), each.halfway, 1e-5) << each.name;
+    rig.step(15);
+
+    base.show();
+    Animation usual = each.args;
+    usual.onComplete = count;
+    (base.*each.anim)(usual);
+    rig.step(each.frames - 1);
+    EXPECT_EQ(completions, 0) << each.name;
+    rig.step();
+    EXPECT_EQ(std::exchange(completions, 0), 1) << each.name;
+  }
+}
+
 TEST_F(BaseTest, ANewAnimationReplacesTheOldAndAPauseHoldsIt) {
   base.xInit = 10;
   base.animScaleIn({.onComplete = count});

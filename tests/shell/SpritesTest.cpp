@@ -22,6 +22,29 @@ TEST_F(SpritesTest, ALoadNameIsLoadedOnceAndOneWithNoAtlasOrABrokenOneLoadsNothi
   EXPECT_NE(sprites.findSheet("mixer-default/btn-play"), nullptr);
 }
 
+TEST(SheetLoader, TriesTheNameAloneThenItsPagesUntilOneIsMissing) {
+  test::Rig rig{test::wideScreen, {.env = Env::Development}};
+  Sprites fresh{rig.engine, rig.context.log};
+  std::vector<std::string>& lines = rig.fakes.log.lines;
+  lines.clear();
+  fresh.loadSheet("game");
+  fresh.loadSheet("game");
+  fresh.loadSheet("anim");
+  std::vector<std::string> expected{"SPRITES >> load file: Sprites.game"};
+  for (int page = 1; page <= 6; ++page) {
+    expected.push_back(fmt::format("SPRITES >> load file: Sprites.game{}", page));
+    expected.push_back(fmt::format("SPRITES >> load sheet: game{} {}", page, page - 1));
+  }
+  expected.insert(expected.end(), {"SPRITES >> load file: Sprites.game7", "SPRITES >> load file: Sprites.anim",
+                                   "SPRITES >> load sheet: anim 6", "SPRITES >> load file: Sprites.anim1"});
+  EXPECT_EQ(lines, expected);
+
+  lines.clear();
+  fresh.loadSheet("vmlogo", utilsAssets);
+  EXPECT_EQ(lines.at(0), "SPRITES >> load file: Classes.Utils.Sprites.vmlogo");
+  EXPECT_NE(fresh.findSheet("logo"), nullptr);
+}
+
 TEST_F(SpritesTest, SequencesComeFromAnyAtlasAndOutliveTheLoader) {
   engine::Sprite sprite = sprites.newSprite(
       rig.centre, {{.name = "still", .frame = "fruit/apple"}, {.name = "ring", .frame = "ring/ring01", .count = 29}});
