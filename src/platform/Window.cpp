@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -47,6 +49,8 @@ const char* windowDrivers() {
   return session != nullptr && *session != '\0' ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+bool isInvisible(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
 engine::Size sizeFrom(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window) {
   int width = 0;
   int height = 0;
@@ -69,6 +73,13 @@ Window::Video::Video(WindowMode mode) {
                           isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error{std::string{"there is no display to open a window on: "} + SDL_GetError()};
+  }
+  // An empty SDL_VIDEODRIVER in the environment lets SDL settle on one of its invisible drivers.
+  const char* current = SDL_GetCurrentVideoDriver();
+  if (const std::string driver = current != nullptr ? current : ""; !isOffscreen && isInvisible(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error{"there is no display to open a window on: only the invisible \"" + driver +
+                             "\" driver answered"};
   }
   if (!isOffscreen) SDL_DisableScreenSaver();
   SDL_StopTextInput();
