@@ -76,6 +76,21 @@ TEST(GameOver, CountsUpThenAddsTheLevelBonusAndKeepsTheBest) {
   EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
 }
 
+TEST(GameOver, ASevenDigitScoreItsBonusAndTheBestStayOnTheBoard) {
+  for (const bool isTall : {false, true}) {
+    MenuMachine machine{{{"level", 9}, {"scores", {{"puzzle", 9'999'999}}}}, slowLevels};
+    Visit game{machine, shell::Env::Production, isTall ? wideScreen : narrowScreen};
+    game.finishGame({.score = 9'100'000});
+    game.wait(1800ms);  // The count-up is over, and the bonus is out.
+    const double boardEnd = game.find(isTall ? "menus/bkgr-menu-wide" : "menus/bkgr-menu").value().bounds.right;
+    const engine::Bounds score = game.find("9919000").value().bounds;
+    const engine::Bounds bonus = game.find("+9%").value().bounds;
+    EXPECT_LT(score.right, bonus.left) << isTall;
+    EXPECT_LT(bonus.right, boardEnd) << isTall;
+    EXPECT_LT(game.find("9999999").value().bounds.right, boardEnd) << isTall;
+  }
+}
+
 TEST(GameOver, TheCountUpNeverPassesASmallScore) {
   MenuMachine machine{noRecord, slowLevels};
   Visit game{machine};
