@@ -252,6 +252,47 @@ TEST(Atlases, TheBlastHoldsEachOfItsElevenPicturesForItsFramesWithinOneCanvas) {
   EXPECT_THAT(holds, testing::ElementsAre(1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3));
 }
 
+/// A frame's picture at twice its size, from the page of its atlas that holds it.
+Bitmap pictureOf(const Atlas& atlas, const std::string& name) {
+  for (const std::string& page : pagesOf(atlas)) {
+    const json table = readJson(page + ".json");
+    if (table["frameIndex"].contains(name)) return readPng(page + "@2x.png").cropped(rectOf(frameOf(table, name)) * 2);
+  }
+  ADD_FAILURE() << "no page holds " << name;
+  return {};
+}
+
+/// How much of what is drawn in an area is lighter than `level` (0 to 1), each pixel counted by its cover.
+double shareLighterThan(const Bitmap& picture, const Rect& area, double level) {
+  double light = 0;
+  double cover = 0;
+  for (const std::uint32_t pixel : picture.cropped(area).pixels) {
+    const double alpha = (pixel >> 24) / 255.0;
+    const double luma = 0.2126 * (pixel >> 16 & 0xff) + 0.7152 * (pixel >> 8 & 0xff) + 0.0722 * (pixel & 0xff);
+    if (luma > level * 255) light += alpha;
+    cover += alpha;
+  }
+  return cover > 0 ? light / cover : 0;
+}
+
+TEST(Atlases, AreDarkUnderTheLightTextsOfABoardAndLightWhereTheGameTints) {
+  for (const char* board : {"menus/bkgr-menu", "menus/bkgr-menu-wide"}) {
+    // The game-over screen writes its score and its best in gold and white, 50 and 80 below the board's centre.
+    const Bitmap picture = pictureOf(atlases[0], board);
+    EXPECT_LT(shareLighterThan(picture, {picture.width / 2 - 180, picture.height / 2 + 76, 360, 108}, 0.5), 0.05)
+        << board;
+  }
+  // A tint multiplies: only a picture that is mostly light takes its colour.
+  const std::pair<const Atlas&, const char*> tinted[] = {
+      {atlases[0], "fruit/star"},       {atlases[0], "menus/icon-upg-arrow"}, {atlases[1], "specialeffect/halo1"},
+      {atlases[3], "social/pic-frame"}, {atlases[9], "menu/btn-door"},
+  };
+  for (const auto& [atlas, name] : tinted) {
+    const Bitmap picture = pictureOf(atlas, name);
+    EXPECT_GT(shareLighterThan(picture, {0, 0, picture.width, picture.height}, 0.7), 0.5) << name;
+  }
+}
+
 TEST(Images, ExistAtEveryScale) {
   for (const auto& [name, size] : listed(images)) {
     const auto variants = variantsOf(resources / name);
