@@ -29,6 +29,16 @@ TEST(StepPacer, TakesSixtyStepsASecondAtAnyRefreshRate) {
   }
 }
 
+TEST(StepPacer, GivesEveryFrameAsManyStepsOnADisplayAtAWholeFractionOfItsRate) {
+  for (const int rate : {15, 20, 30, 60}) {
+    StepPacer pacer;
+    for (int frame = 0; frame < 100; ++frame) {
+      const Millis jitter = frame % 2 == 0 ? -2ms : 2ms;
+      ASSERT_EQ(pacer.stepsFor(Millis{1000.0 / rate} + jitter), 60 / rate) << rate << " Hz, frame " << frame;
+    }
+  }
+}
+
 TEST(StepPacer, RidesOutJitterAndForgetsAStall) {
   StepPacer pacer;
   for (int frame = 0; frame < 100; ++frame) {
