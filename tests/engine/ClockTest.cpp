@@ -60,6 +60,17 @@ TEST_F(ClockTest, EachStepOfATweenStartsFromWhereTheNodeIsThen) {
   EXPECT_FALSE(tween);
 }
 
+TEST_F(ClockTest, ATweenScalesAGroupsMaskOnBothAxesAndLeavesItsOwnScale) {
+  node.mask.scale = {1, 2};
+  const Task tween = clock.tween(node).to({.maskScale = 3}, 100ms, ease::outQuad);
+  step(3);
+  EXPECT_NEAR(node.mask.scale.x, 1 + 2 * ease::outQuad(0.5), 1e-9);
+  EXPECT_NEAR(node.mask.scale.y, 2 + 1 * ease::outQuad(0.5), 1e-9);
+  step(3);
+  EXPECT_EQ(node.mask.scale, (Vec2{3, 3}));
+  EXPECT_EQ(node.xScale, 1);
+}
+
 TEST_F(ClockTest, APauseLengthensATaskByItsOwnLength) {
   Tasks tasks;
   int frames = 0;

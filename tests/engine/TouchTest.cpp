@@ -56,6 +56,15 @@ TEST_F(TouchTest, WhatIsHiddenTransparentOrClippedAwayIsNotTouched) {
   window.alpha = 1;
   box.isVisible = false;
   EXPECT_EQ(press(), "screen ");
+
+  Group masked{engine.stage, onSpot};
+  masked.mask = {.image = std::make_shared<const Frame>(Frame{.size = {10, 10}}), .offset = {20, 0}};
+  Rect face{masked, {50, 50}, {.fill = colors::hitArea}};
+  face.onTouch(note("face", true));
+  EXPECT_EQ(press(), "screen ");
+  EXPECT_EQ(press({120, 100}), "face ");
+  masked.mask.scale = {5, 1};
+  EXPECT_EQ(press(), "face ");
 }
 
 TEST_F(TouchTest, AHandlerMayDestroyItsOwnNodeAndTheOnesBehindIt) {
