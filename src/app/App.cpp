@@ -49,7 +49,7 @@ void App::onServerResponse() {
 
 void App::load(bool force) {
   shell::Globals& globals = context.globals;
-  context.log.force("App:load(force={}, server={}, logo={})", force, isServerDone, isLogoDone);
+  context.log.force("App:load(force={}, server={}, logo={}", force, isServerDone, isLogoDone);
   const bool isOpen = force || (isServerDone && isLogoDone) || (!globals.prodMode && globals.skipServerCheck);
   if (!isOpen) return;
 

@@ -95,6 +95,7 @@ TEST_F(StartUp, ALaunchWhoseSaveFailsAtAnyStepLeavesTheRecordBeforeItWhole) {
 TEST_F(StartUp, TheGateOpensAtTheLaterOfLogoAndSync) {
   for (const bool isSyncFirst : {true, false}) {
     SCOPED_TRACE(isSyncFirst);
+    machine.log.lines.clear();
     Game game{machine, {.skipServerCheck = true}};
     if (isSyncFirst) {
       game.app.context.app.send(shell::ServerResponse{});
@@ -111,6 +112,12 @@ TEST_F(StartUp, TheGateOpensAtTheLaterOfLogoAndSync) {
     EXPECT_NE(game.app.scene(), nullptr);
     ASSERT_TRUE(game.until("onLogoHidden", 600));
     EXPECT_EQ(game.heard("onGameLoaded"), 1);
+
+    std::vector<std::string> gateLines = machine.log.lines;
+    std::erase_if(gateLines, [](const std::string& line) { return !line.starts_with("App:load("); });
+    EXPECT_THAT(gateLines, ElementsAre(isSyncFirst ? "App:load(force=false, server=true, logo=false"
+                                                   : "App:load(force=false, server=false, logo=true",
+                                       "App:load(force=false, server=true, logo=true"));
   }
 }
 
