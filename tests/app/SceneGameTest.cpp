@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "menus/Visit.h"
+#include "shell/AnalyticsEvents.h"
 #include "support/Bot.h"
+#include "support/Rig.h"
 
 // The life cycle of a game as the scene runs it, on the whole app.
 namespace zumbalo::test {
@@ -85,6 +87,36 @@ TEST(SceneGame, ASpecialCutShortByTheMenuLeavesNothingFrozenForTheNextGame) {
     EXPECT_TRUE(game.until("dead", 20 * engine::stepsPerSecond)) << "what is thrown must fly";
     EXPECT_EQ(game.heard("tossesAllUp"), 0);
   }
+}
+
+TEST(SceneGame, TheHandOverSavesTheSumOfTheBestAndThenBringsOnePopupAtATime) {
+  MenuMachine machine{R"({"scores": {"puzzle": 300, "challenge": 40}})"_json};
+  Visit game{machine};
+  gameplay::Scope& scope = game.scope();
+  std::vector<shell::AnalyticsParams> logged;
+  const auto logging = game.app.context.app.on<shell::LogEvent>([&logged](auto& event) {
+    if (event.msg == "Gameover") logged.push_back(event.params);
+  });
+  game.finishGame({});
+  scope.isLevelUp = scope.isBonusComplete = true;
+  const std::int64_t over = game.engine.clock.frame();
+  EXPECT_TRUE(logged.empty());
+
+  game.step();
+  ASSERT_EQ(logged.size(), 1);
+  const shell::AnalyticsValue scores =
+      std::map<std::string, std::int64_t>{{"all", 340}, {"challenge", 40}, {"puzzle", 300}, {"timed", 0}};
+  EXPECT_EQ(logged[0].at("scores"), scores);
+  EXPECT_EQ(logged[0].at("userLevel"), shell::AnalyticsValue{std::int64_t{1}});
+  EXPECT_EQ(Rig(machine).context.data.user.scores[shell::ScoreKind::All], 340) << "it is saved";
+
+  ASSERT_TRUE(game.until("levelUp"));
+  EXPECT_EQ(game.engine.clock.frame() - over, 90);
+  game.wait(3s);
+  EXPECT_EQ(game.heard("bonusBarComplete"), 0) << "it waits until the level-up popup has closed";
+  game.press("menus/btn-quit");
+  EXPECT_EQ(game.heard("bonusBarComplete"), 1);
+  EXPECT_FALSE(scope.isLevelUp || scope.isBonusComplete);
 }
 
 TEST(SceneGame, NeitherTheTutorialNorTheGameAfterItPausesAtASuspend) {
