@@ -6,7 +6,8 @@
 
 namespace zumbalo::menus {
 
-/// An icon and a switch that turns the effects or the music on and off. The choice is saved at once.
+/// An icon and a switch that turns the effects or the music on and off. The choice is saved at once, also from the
+/// pause screen: a launch starts with the stored choice, so a switch that did not save would turn back by itself.
 class SoundSwitch {
 public:
   /// It takes touches while `isEnabled` is set, which must outlive it.

@@ -18,7 +18,8 @@ private:
   static constexpr engine::Size fillSize{64, 16};
 
   void takeScore(std::int64_t points, engine::Millis time);
-  /// Runs evenly from one percentage to another. What lies above 100 shows as full.
+  /// Runs evenly from one percentage to another. What lies above 100 shows as full. The text ends on the percentage
+  /// at which the fill stops, so that it agrees with what the bar shows the next time it opens.
   void animFill(double from, double to, engine::Millis time);
   void animDrain();
   double percentOf(std::int64_t experience) const;
