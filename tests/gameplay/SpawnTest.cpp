@@ -93,6 +93,11 @@ TEST_F(SpawnTest, AFrenzyRainsFiveFruitASecondAndThenHandsBackToTheGroups) {
   EXPECT_EQ(speeds.front(), 32);
   EXPECT_EQ(heard("dead"), 0);
   EXPECT_EQ(framesTo("onFruitSpawn"), 60 + 30);
+
+  buy(shell::Item::LongerFrenzy);
+  beginFrenzy();
+  EXPECT_EQ(framesTo("endFruitFrenzy"), 1201 + 240) << "the item's 5 s more";
+  EXPECT_EQ(speeds.size(), 100);
 }
 
 TEST_F(SpawnTest, ASecondRainbowChangesNothingAndGameOverEndsAFrenzyOnce) {
