@@ -52,6 +52,7 @@ SceneGame::SceneGame(shell::Context& services, online::Online& onlineServices)
 void SceneGame::listen() {
   listeners += scope.on<Pause>([this](auto& event) { pause(event); });
   listeners += scope.onAny<Resume, Init>([this] { scope.isPaused = false; });
+  // A game left from the pause menu is over, so that a suspend in the menus pauses nothing.
   listeners += scope.on<Exit>([this] { scope.isPlaying = false; });
   listeners += scope.on<ToggleMode>([this](auto& event) { scope.mode = event.mode; });
   listeners += scope.on<RetryBtn>([this](auto& event) { retry(event.time); });
