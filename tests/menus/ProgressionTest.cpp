@@ -55,6 +55,27 @@ TEST(DailyBonus, ClosesAtItsTargetUntilALaunchOnAnotherAfternoon) {
   EXPECT_EQ(bonus.progress(), 0.25);
 }
 
+/// The height of the window through which a bar's fill shows.
+double fillHeight(const engine::Group& group, std::string_view fill) {
+  for (const engine::Node* child : group.children()) {
+    if (child->label().name == fill) return dynamic_cast<const engine::Container&>(group).size.height;
+    if (const engine::Group* inner = child->asGroup()) {
+      if (const double height = fillHeight(*inner, fill); height >= 0) return height;
+    }
+  }
+  return -1;
+}
+
+TEST(DailyBonus, PointsBeyondTheTargetFillTheBarToTheTopEarly) {
+  MenuMachine machine{{{"dailybonus", 1150}}, slowLevels};
+  Visit game{machine};
+  game.finishGame({.score = 400});  // 50 of its 404 points reach the top: 43 of the 350 ms.
+  game.step(2);
+  EXPECT_LT(fillHeight(game.engine.root, "menus/bar-bonus-fill"), 207);
+  game.step();
+  EXPECT_EQ(fillHeight(game.engine.root, "menus/bar-bonus-fill"), 207);
+}
+
 TEST(GameOver, CountsUpThenAddsTheLevelBonusAndKeepsTheBest) {
   MenuMachine machine{{{"level", 4}, {"scores", {{"puzzle", 123}}}}, slowLevels};
   Visit game{machine};
@@ -91,11 +112,15 @@ TEST(GameOver, ASevenDigitScoreItsBonusAndTheBestStayOnTheBoard) {
   }
 }
 
-TEST(GameOver, TheCountUpNeverPassesASmallScore) {
+TEST(GameOver, TheCountUpStepsOnEveryFourthFrameAndMayPassTheScore) {
   MenuMachine machine{noRecord, slowLevels};
   Visit game{machine};
   game.finishGame({.score = 40});
-  game.step(89);  // Its 23 steps of 2 would have come to 46.
+  game.step(87);
+  EXPECT_TRUE(game.sees("44"));
+  game.step(3);
+  EXPECT_TRUE(game.sees("46") && !game.sees("40")) << "23 steps of 2";
+  game.step();
   EXPECT_TRUE(game.sees("40"));
 }
 

@@ -33,16 +33,20 @@ DailyBonusBar::DailyBonusBar(DashboardGroup& dashboard)
 void DailyBonusBar::takeScore(std::int64_t points, engine::Millis time) {
   bonus.checkTimeOut();
   setBarHeight();
-  const double reached = bonus.progress() + static_cast<double>(points) / bonus.target();
+  const double start = bonus.progress();
+  const double reached = start + static_cast<double>(points) / bonus.target();
   if (!bonus.add(points)) return;
   if (context.data.user.isBonusComplete) scope.isBonusComplete = true;
-  animFill(reached, time);
+  animFill(start, reached, time);
 }
 
-void DailyBonusBar::animFill(double progress, engine::Millis time) {
-  filling = context.clock.tween(fillContainer.size.height)
-                .toValue(std::min(progress, 1.0) * fillSize.height, time)
-                .then([this] { setBarHeight(); });
+void DailyBonusBar::animFill(double from, double to, engine::Millis time) {
+  const double top = std::min(to, 1.0);
+  // The fill keeps the pace of all the points, so that points beyond the top make it arrive early.
+  const double share = to > from ? (top - from) / (to - from) : 1;
+  filling = context.clock.tween(fillContainer.size.height).toValue(top * fillSize.height, time * share).then([this] {
+    setBarHeight();
+  });
 }
 
 void DailyBonusBar::setBarHeight() {

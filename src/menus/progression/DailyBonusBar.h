@@ -16,8 +16,8 @@ private:
   static constexpr engine::Vec2 bottom = engine::anchors::bottom;
 
   void takeScore(std::int64_t points, engine::Millis time);
-  /// A progress above 1 reaches the top before the time is up.
-  void animFill(double progress, engine::Millis time);
+  /// Runs evenly between two shares of the target. A share above 1 reaches the top before the time is up.
+  void animFill(double from, double to, engine::Millis time);
   void setBarHeight();
 
   DailyBonus bonus{context};

@@ -85,7 +85,8 @@ void GameoverScreen::animIncr() {
       bonusAnim(0ms);
       countUp.cancel();
     } else if (frame % framesPerStep == 0) {
-      txtScore.bumpValue(std::to_string(std::min(step * (1 + frame / framesPerStep), score)));
+      // Rounded up, the steps can run past the score before it is shown exactly.
+      txtScore.bumpValue(std::to_string(step * (1 + frame / framesPerStep)));
     }
   });
 }
