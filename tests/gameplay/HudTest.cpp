@@ -91,6 +91,11 @@ TEST_F(HudTest, TheLastLifeEndsTheGameOnce) {
   step(30);
   const double y = 50 - sH;
   EXPECT_THAT(placesOf(life), ElementsAre(Vec2{sW - 20, y}, Vec2{sW - 40, y}, Vec2{sW - 60, y}));
+  scope.send(GoldenStream{});
+  step(30);
+  const std::vector<engine::Thing> drawn = look();
+  const auto depthOf = [&drawn](std::string_view name) { return std::ranges::find(drawn, name, &engine::Thing::name); };
+  EXPECT_GT(depthOf(life), depthOf("hud/txt-goldenfruit")) << "the lives are drawn over a banner";
   miss();
   wait(500ms);
   EXPECT_THAT(placesOf(life), ElementsAre(Vec2{sW - 20, y}, Vec2{sW - 40, y}));

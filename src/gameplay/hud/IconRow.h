@@ -19,6 +19,8 @@ public:
   /// The leftmost icon, if there is one, stops counting at once and fades away.
   void removeLast();
   std::size_t size() const { return activeArr.size(); }
+  /// Draws the row over all else in the HUD.
+  void toFront() { group.toFront(); }
 
 private:
   struct Icon : shell::Poolable {

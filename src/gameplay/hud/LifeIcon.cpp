@@ -13,12 +13,17 @@ LifeIcon::LifeIcon(HudLayer& layer) : hud(layer), row(hud, "hud/icon-life", rowD
   listeners += hud.on<HudStart>([this](auto& game) {
     hud.context.log("STARTING LIFE ICON {}", nameOf(game.mode));
     isCounting = game.mode != shell::GameMode::Timed;
-    if (isCounting) row.add(game.lives);
+    if (isCounting) addLives(game.lives);
   });
   listeners += hud.on<HudDead>([this] { loseLife(); });
   listeners += hud.on<DistributePoints>([this](auto& goal) {
-    if (isCounting && goal.target.kind == ObjectKind::LifeFruit) row.add();
+    if (isCounting && goal.target.kind == ObjectKind::LifeFruit) addLives(1);
   });
+}
+
+void LifeIcon::addLives(int count) {
+  row.add(count);
+  row.toFront();
 }
 
 void LifeIcon::loseLife() {

@@ -10,6 +10,8 @@ public:
   explicit LifeIcon(HudLayer& layer);
 
 private:
+  /// A life that comes is drawn over the banners and pop-ups.
+  void addLives(int count);
   void loseLife();
 
   HudLayer& hud;
