@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "menus/Visit.h"
@@ -48,6 +51,27 @@ TEST(RewardsTest, AVideoIsCreditedOnceFromThePanelOrThePopup) {
     EXPECT_TRUE(game.sees("13"));
     EXPECT_EQ(game.heard("onItemPurchased"), 1);
   }
+}
+
+/// Where the brightest spoke of the busy wheel, at the middle of the screen, points, in degrees.
+double busyWheelAngle(const Visit& game) {
+  const engine::Vec2 hub{game.app.context.globals.sW, game.app.context.globals.sH};
+  std::vector<engine::Thing> spokes;
+  std::ranges::copy_if(game.look(), std::back_inserter(spokes), [hub](const engine::Thing& thing) {
+    return thing.name == "rect" && thing.bounds.width() < 12 && (thing.bounds.centre() - hub).length() < 20;
+  });
+  EXPECT_EQ(spokes.size(), 12U);
+  const engine::Vec2 lead = std::ranges::max(spokes, {}, &engine::Thing::alpha).bounds.centre() - hub;
+  return std::atan2(lead.y, lead.x) * 180 / std::numbers::pi;
+}
+
+TEST(RewardsTest, TheBusyWheelTurnsOnWithoutAJumpWhileThePanelAsksForTheVideo) {
+  RewardsMachine machine;
+  Visit game{machine};
+  game.tap(panelVideo);
+  const double first = busyWheelAngle(game);
+  game.wait(250ms);  // Over the pop's 150 ms, at whose end the video is asked for.
+  EXPECT_NEAR(std::remainder(busyWheelAngle(game) - first, 360), 4 * 30, 1);  // A turn every 70 ms since the tap.
 }
 
 TEST(RewardsTest, TwoFingersOnTheVideoAskForOne) {

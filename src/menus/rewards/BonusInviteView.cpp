@@ -68,7 +68,8 @@ void BonusInviteView::onTap(Offer& offer, std::string_view service, void (BonusI
 }
 
 void BonusInviteView::takeVideo() {
-  animBusyPop(videoad, [this, promised = videoad.reward()] { rewards.watchVideo(promised); });
+  context.engine.dialogs.setBusy(true);  // Until the video has ended or failed.
+  animButtonPop(videoad, [this, promised = videoad.reward()] { rewards.watchVideo(promised); });
   context.logEvent("Vungle Ad Button Touch");
 }
 
