@@ -185,6 +185,28 @@ TEST_F(PlayerTest, TheEyesFollowTheNearestObject) {
   EXPECT_GT(gazeAt(150), 4);
 }
 
+TEST_F(PlayerTest, TheWaitAfterABlinkIsDrawnAsTheEyesOpen) {
+  scope.send(Reset{});
+  fakes.random.script = {1, 2500};
+  scope.send(Init{});
+  scope.send(Start{});
+  EXPECT_EQ(fakes.random.script.size(), 1) << "the eyes shut with one draw, the kind of blink";
+  step(5);
+  EXPECT_EQ(fakes.random.script.size(), 1);
+  step(2);
+  EXPECT_TRUE(fakes.random.script.empty());
+  EXPECT_EQ(count("tiko/eye-01"), 2);
+}
+
+TEST_F(PlayerTest, TheFrenzyFaceComesAndGoesAlsoAfterTheGame) {
+  scope.send(StartFruitFrenzy{objects.throwFruit({})});
+  EXPECT_TRUE(sees("tiko/mouth-02"));
+  scope.send(GameOver{});
+  EXPECT_TRUE(sees("tiko/mouth-04"));
+  scope.send(EndFruitFrenzy{});
+  EXPECT_TRUE(sees("tiko/mouth-01"));
+}
+
 TEST_F(PlayerTest, AfterTheFallTapsMakeTheEmptyBushHop) {
   scope.send(GameOver{});
   tapAt(right);

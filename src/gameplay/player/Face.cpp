@@ -120,24 +120,24 @@ void Face::despair() {
 }
 
 void Face::blinkTime() {
-  engine::Random& random = context.random;
-  const auto open = [this] { openEyes(); };
+  // The wait is drawn as the eyes open, after whatever else the game has drawn while they were shut.
+  const auto openAndRest = [this](int shortest, int longest) {
+    return [this, shortest, longest] {
+      openEyes();
+      blinkTimer = context.clock.after(context.random.between(shortest, longest) * 1ms, [this] { blinkTime(); });
+    };
+  };
   closeEyes();
-  if (random.between(1, 2) == 1) {
-    blinkTimer =
-        context.clock.sequence().wait(singleBlink).then(open).wait(random.between(1500, 2500) * 1ms).then([this] {
-          blinkTime();
-        });
+  if (context.random.between(1, 2) == 1) {
+    blinkTimer = context.clock.sequence().wait(singleBlink).then(openAndRest(1500, 2500));
   } else {
     blinkTimer = context.clock.sequence()
                      .wait(quickBlink)
-                     .then(open)
+                     .then([this] { openEyes(); })
                      .wait(betweenQuickBlinks)
                      .then([this] { closeEyes(); })
                      .wait(quickBlink)
-                     .then(open)
-                     .wait(random.between(2000, 3500) * 1ms)
-                     .then([this] { blinkTime(); });
+                     .then(openAndRest(2000, 3500));
   }
 }
 

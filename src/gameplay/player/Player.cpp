@@ -45,14 +45,13 @@ void Player::listen() {
   listeners += scope.on<HitsBomb>([this] { hitsBomb(); });
   listeners += scope.on<HitsPlayer>([this] { body.bounceBush(); });
   listeners += scope.on<StartFruitFrenzy>([this] { face.setFrenzy(true); });
-  listeners += scope.on<EndFruitFrenzy>([this] {
-    if (!isGameOver) face.setFrenzy(false);
-  });
+  listeners += scope.on<EndFruitFrenzy>([this] { face.setFrenzy(false); });
   listeners += scope.on<EndPhase1>([this] {
     boundShrink = context.clock.tween(rightBound).toValue(usualRightBound, boundShrinkTime, ease::outBack);
   });
   listeners += scope.on<Pause>([this](auto& event) {
     isPaused = true;
+    // Behind a pause menu the ape holds still in its hop; the freeze of a special lets it land.
     if (!event.special) entryHop.pause();
     body.pause();
     face.pause();
