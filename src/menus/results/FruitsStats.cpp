@@ -44,6 +44,7 @@ FruitsStats::FruitsStats(DashboardGroup& dashboard) : context(dashboard.context)
   });
   listeners += scope.on<ShowFruitsStats>([this](auto& event) { animIn(event.target); });
   listeners += scope.onAny<Resume, Exit>([this] { animOut(); });
+  // A retry hides the pause screen around the panel, so nothing of it needs to fade, and its shines stop at once.
   listeners += scope.on<Reset>([this] { hide(); });
 }
 
