@@ -10,6 +10,8 @@ namespace ease = engine::ease;
 constexpr double speed = 1;  // Units a frame, as are the other speeds.
 constexpr int tileCount = 3;
 
+// Left of the middle by a share of the banner's half width, not of the screen's: on a wide screen that share of
+// half the screen would put the bird beyond the banner's left edge, where it is clipped away.
 constexpr double birdX = -0.65 * KwzLandscape::width / 2;
 constexpr double bobHeight = 15;
 constexpr auto bobTime = 1000ms;
