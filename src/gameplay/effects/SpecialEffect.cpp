@@ -49,6 +49,7 @@ void SpecialEffect::showPhase2(engine::Millis time) {
 void SpecialEffect::hide() {
   tweens.cancel();
   group.isVisible = phase1G.isVisible = phase2G.isVisible = false;
+  dispose();
 }
 
 }  // namespace zumbalo::gameplay

@@ -4,6 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/time/Task.h"
 #include "gameplay/effects/Star.h"
+#include "shell/Pool.h"
 
 namespace zumbalo::shell {
 class Context;
@@ -12,13 +13,15 @@ class Context;
 namespace zumbalo::gameplay {
 
 /// The flash behind the ape during a special: stars and a halo that swell and shrink, then a disc that bursts.
-class SpecialEffect {
+/// The ape keeps a few in a pool.
+class SpecialEffect : public shell::Poolable {
 public:
   SpecialEffect(shell::Context& services, engine::Group& ape);
 
   void show();
   void showPhase1(engine::Millis time);
   void showPhase2(engine::Millis time);
+  /// Also returns it to its pool.
   void hide();
 
 private:

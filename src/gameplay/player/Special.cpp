@@ -10,6 +10,7 @@ namespace {
 namespace ease = engine::ease;
 
 constexpr engine::Setup atWrist{.anchor = engine::Vec2{0.08, 0.5}, .isVisible = false};
+constexpr std::size_t flashCount = 4;
 constexpr auto stepTime = 250ms;
 constexpr auto returnTime = 150ms;
 constexpr double handScale = 1.5;
@@ -24,7 +25,7 @@ Special::Special(shell::Context& services, Body& apeBody, Face& apeFace, std::fu
       body(apeBody),
       face(apeFace),
       complete(std::move(onComplete)),
-      flash(context, body.tiko),
+      flashes(flashCount, context, body.tiko),
       leftHand(body.tiko, context.sprites.frame("tiko/hand-open"), atWrist),
       rightHand(body.tiko, context.sprites.frame("tiko/hand-open"), atWrist) {}
 
@@ -32,8 +33,8 @@ void Special::animSpecial() {
   running = true;
   body.hold("jump");
   face.concentrate();
-  flash.show();
-  flash.showPhase1(2 * stepTime);
+  flash = &flashes.show();
+  flash->showPhase1(2 * stepTime);
   tweens += context.clock.tween(body.tiko).to({.y = -90}, stepTime, ease::outQuad);
   tweens += context.clock.tween(body.tiko).to({.x = 33}, stepTime).then([this] { spreadHands(); });
   context.play(shell::Sfx::Powerup);
@@ -64,7 +65,7 @@ void Special::bash() {
   body.head.moveInto(body.group);
   body.scaleBush({.xScale = 1.3, .yScale = 0.6}, stepTime, ease::outExpo);
   face.openMouth();
-  flash.showPhase2(stepTime);
+  flash->showPhase2(stepTime);
   tweens += clock.tween(body.head).to({.y = -50, .scl = 1.2}, stepTime, ease::outExpo);
   tweens += clock.tween(body.tiko).to({.y = bashY}, stepTime, ease::outExpo).then([this] { dropBack(); });
   context.play(shell::Sfx::Bang);
@@ -73,7 +74,7 @@ void Special::bash() {
 void Special::dropBack() {
   engine::Clock& clock = context.clock;
   leftHand.isVisible = rightHand.isVisible = false;
-  flash.hide();
+  hideFlash();
   body.hold("jump");
   body.scaleBush({.scl = 1}, returnTime, ease::inOutQuad);
   tweens += clock.tween(body.head).to({.y = Body::headRest.y, .scl = 1}, returnTime, ease::inQuad);
@@ -88,12 +89,16 @@ void Special::dropBack() {
 void Special::stop() {
   if (!std::exchange(running, false)) return;
   tweens.cancel();
-  flash.hide();
+  hideFlash();
   leftHand.isVisible = rightHand.isVisible = false;
   body.scaleBush({.scl = 1}, 0ms, ease::linear);
   body.tiko.insert(body.head);
   body.head.showAt({}, Body::headRest);
   body.tiko.toFront();
+}
+
+void Special::hideFlash() {
+  if (flash != nullptr) std::exchange(flash, nullptr)->hide();
 }
 
 }  // namespace zumbalo::gameplay

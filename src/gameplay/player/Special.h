@@ -23,12 +23,14 @@ private:
   void spreadHands();
   void bash();
   void dropBack();
+  void hideFlash();
 
   shell::Context& context;
   Body& body;
   Face& face;
   std::function<void()> complete;
-  SpecialEffect flash;
+  shell::Pool<SpecialEffect> flashes;
+  SpecialEffect* flash = nullptr;  ///< The one that is out, while the special runs.
   engine::Image leftHand;
   engine::Image rightHand;
   bool running = false;

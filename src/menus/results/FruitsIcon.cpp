@@ -13,9 +13,16 @@ constexpr double shineTurn = 0.5;  ///< Degrees a frame.
 
 }  // namespace
 
-FruitsIcon::FruitsIcon(shell::Context& services, engine::Group& panel, shell::FruitKind kind, engine::Vec2 place)
-    : context(services), fruit(kind), group(panel, {.x = place.x, .y = place.y}) {
+FruitsIcon::FruitsIcon(shell::Context& services, engine::Group& panel)
+    : context(services), group(panel, engine::hidden) {
   txt.setScale(countScale);
+}
+
+void FruitsIcon::show(shell::FruitKind kind, engine::Vec2 place) {
+  fruit = kind;
+  icon.setImage(look(context.data.user.fruits[fruit] > 0 ? "" : "-hidden"));
+  white.setImage(look("-white"));
+  group.showAt({}, place);
 }
 
 void FruitsIcon::setCount(const gameplay::Tally& tally) {

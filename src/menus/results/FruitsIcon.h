@@ -5,13 +5,18 @@
 #include "engine/time/Task.h"
 #include "gameplay/GameEvents.h"
 #include "shell/Context.h"
+#include "shell/Pool.h"
 
 namespace zumbalo::menus {
 
 /// One fruit of the statistics, and its count. It is a silhouette until the player has caught one.
-class FruitsIcon {
+/// The panel makes them ahead in a pool, and takes one for each fruit.
+class FruitsIcon : public shell::Poolable {
 public:
-  FruitsIcon(shell::Context& services, engine::Group& panel, shell::FruitKind kind, engine::Vec2 place);
+  FruitsIcon(shell::Context& services, engine::Group& panel);
+
+  /// Stands for `kind` at `place` on the panel.
+  void show(shell::FruitKind kind, engine::Vec2 place);
 
   /// A fruit whose every catch was in this game is a discovery: it stands white, before a shine.
   void setCount(const gameplay::Tally& tally);
@@ -24,7 +29,7 @@ private:
   engine::FrameRef look(std::string_view suffix) const;
 
   shell::Context& context;
-  shell::FruitKind fruit;
+  shell::FruitKind fruit{};
   engine::Group group;
   engine::Image shine{group, context.sprites.frame("menus/icon-shine"), engine::hidden};
   engine::Image icon{group, look("-hidden")};

@@ -27,14 +27,20 @@ constexpr auto spots = std::to_array<Spot>({
     {FruitKind::Banana, {-125, -28}},
 });
 
+constexpr std::size_t pooledIcons = 50;
 constexpr auto openTime = 250ms;
 constexpr auto fadeTime = 150ms;
 
 }  // namespace
 
-FruitsStats::FruitsStats(DashboardGroup& dashboard) : context(dashboard.context) {
+FruitsStats::FruitsStats(DashboardGroup& dashboard)
+    : context(dashboard.context), iconPool(pooledIcons, context, group) {
   bkgrSpace.yScale = 0.8;
-  for (const Spot& spot : spots) icons.emplace_back(context, group, spot.fruit, spot.place);
+  for (const Spot& spot : spots) {
+    FruitsIcon& icon = iconPool.get();
+    icon.show(spot.fruit, spot.place);
+    icons.push_back(&icon);
+  }
 
   Scope& scope = dashboard.scope;
   listeners += scope.on<Statistic>([this](auto& event) { tally = event.target; });
@@ -49,11 +55,11 @@ FruitsStats::FruitsStats(DashboardGroup& dashboard) : context(dashboard.context)
 }
 
 void FruitsStats::animIn(engine::Group& board) {
-  for (FruitsIcon& icon : icons) icon.setCount(tally);
+  for (FruitsIcon* icon : icons) icon->setCount(tally);
   board.insert(group);
   group.showAt({.scl = engine::tinyScale});
   animTrans = context.clock.tween(group).to({.scl = 1}, openTime, engine::ease::outBack).then([this] {
-    for (FruitsIcon& icon : icons) icon.anim();
+    for (FruitsIcon* icon : icons) icon->anim();
   });
 }
 
@@ -64,7 +70,7 @@ void FruitsStats::animOut() {
 void FruitsStats::hide() {
   animTrans.cancel();
   group.isVisible = false;
-  for (FruitsIcon& icon : icons) icon.stop();
+  for (FruitsIcon* icon : icons) icon->stop();
 }
 
 }  // namespace zumbalo::menus

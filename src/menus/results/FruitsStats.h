@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "menus/DashboardGroup.h"
 #include "menus/results/FruitsIcon.h"
@@ -21,7 +21,8 @@ private:
   shell::Context& context;
   engine::Group group{engine::hidden};
   engine::Image bkgrSpace{group, context.sprites.frame("menus/bkgr-menu-space1"), {.y = -20}};
-  std::deque<FruitsIcon> icons;
+  shell::Pool<FruitsIcon> iconPool;
+  std::vector<FruitsIcon*> icons;  ///< Taken from the pool for good, one for each fruit.
   gameplay::Tally tally;
   engine::Task animTrans;
   engine::Listeners listeners;
