@@ -63,13 +63,26 @@ TEST_F(HudTest, TheMultiplierRisesAfterEachCatchToItsCapAndFallsAtAMiss) {
   miss();
   EXPECT_TRUE(sees("x1"));
   score(50, SpawnKind::Golden);
-
-  const Tally told = tally();
-  EXPECT_EQ(told.score, 140);
-  EXPECT_EQ(told.fruits[*context.config().game.fruitWorth(10)], 4);
-  EXPECT_EQ(told.fruits[*context.config().game.fruitWorth(50)], 1);
+  EXPECT_EQ(tally().score, 140);
   retry();
   EXPECT_EQ(tally().score, 0);
+}
+
+TEST_F(HudTest, OnlyAPlainFruitCountsAndItCountsAsTheFruitItIs) {
+  start();
+  // Each of these is worth as much as some fruit, and none is one.
+  for (const SpawnKind kind : {SpawnKind::Life, SpawnKind::Clock, SpawnKind::Special, SpawnKind::Magnet}) {
+    score(40, kind);
+  }
+  score(50, SpawnKind::Golden);
+  EXPECT_EQ(tally().fruits, (shell::EnumMap<FruitKind, int>{}));
+
+  // A plain fruit counts as its own kind, whatever the points that its catch brought.
+  BounceObject& fruit = landed(SpawnKind::Fruit);
+  scope.send(ObjectGoal{fruit, 70});
+  shell::EnumMap<FruitKind, int> expected{};
+  expected[*fruit.fruit()] = 1;
+  EXPECT_EQ(tally().fruits, expected);
 }
 
 TEST_F(HudTest, AFruitIsRevealedWhenTheScoreReachesItsThresholdAndNeverHiddenAgain) {

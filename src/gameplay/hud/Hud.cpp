@@ -68,7 +68,7 @@ void Hud::start() {
 }
 
 void Hud::score(const ObjectGoal& goal) {
-  const std::int64_t points = keeper.statisticScore(goal.points);
+  const std::int64_t points = keeper.statisticScore(goal.points, goal.target.fruit());
   if (goal.target.kind == ObjectKind::SpecialFruit) ++scope.specials;
   layer.send(
       DistributePoints{.points = points, .mult = keeper.mult(), .score = keeper.tally().score, .target = goal.target});

@@ -11,11 +11,9 @@ void ScoreKeeper::start() {
   maxMult = upgrade.maxvalue;
 }
 
-std::int64_t ScoreKeeper::statisticScore(int points) {
-  // By worth, not by kind: a golden object counts for the fruit that is worth as much.
-  for (const auto fruit : shell::allOf<shell::FruitKind>) {
-    if (points > 0 && data.server().game.pointfruits[fruit] == points) ++current.fruits[fruit];
-  }
+std::int64_t ScoreKeeper::statisticScore(int points, std::optional<shell::FruitKind> fruit) {
+  // By kind, not by worth: a heart worth as much as a pineapple is no pineapple in the player's statistics.
+  if (fruit) ++current.fruits[*fruit];
   const std::int64_t awarded = std::int64_t{points} * multiplier;
   current.score += awarded;
   resetFruitRevealScore();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/GameEvents.h"
 #include "shell/Data.h"
 
@@ -13,8 +15,8 @@ public:
   /// An empty tally, and the multiplier that the player's upgrade gives.
   void start();
   void clear() { current = {}; }
-  /// Takes a catch, and answers the points that it is awarded.
-  std::int64_t statisticScore(int points);
+  /// Takes a catch, and answers the points that it is awarded. Only a plain fruit counts for its kind.
+  std::int64_t statisticScore(int points, std::optional<shell::FruitKind> fruit);
   void miss() { multiplier = startMult; }
 
   const Tally& tally() const { return current; }
