@@ -312,14 +312,65 @@ TEST_F(HudTest, PointsStackInTwoColumnsAndStartAgainAtTheBottom) {
     const Vec2 risen = centre.contentToLocal(drawn.pointAt(engine::anchors::centre));
     return Vec2{std::round(sW - risen.x), std::round(risen.y + 50 * engine::ease::outBack(1 / 21.0))};
   };
-  for (const Vec2 slot : {Vec2{40, 80}, {75, 57}, {40, 34}, {75, 11}, {40, -12}, {75, 80}, {40, 57}}) {
+  for (const Vec2 slot : {Vec2{40, 80}, {75, 57}, {40, 34}, {75, 11}, {40, -12}}) {
     EXPECT_EQ(place(), slot);
   }
+  // The sixth goes back to the bottom, but in the column where the second and the fourth stand. It would end its rise
+  // touching the second, so it stands to their left.
+  const Vec2 sixth = place();
+  EXPECT_EQ(sixth.y, 80);
+  EXPECT_GT(sixth.x, 75);
   wait(500ms);
+  EXPECT_EQ(place().y, 80);
+  // Once the others have gone, the columns are free again, and the side keeps alternating.
+  wait(1500ms);
   EXPECT_EQ(place(), (Vec2{75, 80}));
   EXPECT_EQ(place(), (Vec2{40, 57}));
   retry();
   EXPECT_EQ(place(), (Vec2{40, 80}));
+}
+
+TEST_F(HudTest, PointsThatAreUpTogetherNeverTouch) {
+  struct Catch {
+    int points;
+    int framesAfter;  ///< Until the next catch.
+  };
+  const std::vector<std::vector<Catch>> bursts{
+      {{120, 1}, {10, 90}},                                     // "120" and "20" side by side
+      {{70, 4}, {70, 4}, {70, 4}, {70, 4}, {70, 4}, {70, 90}},  // the sixth back at the bottom
+      {{10, 12}, {50, 12}, {30, 12}, {70, 40}, {60, 12}, {20, 12}, {40, 12}, {70, 12}, {50, 90}},
+      {{900, 2}, {90, 2}, {900, 2}, {90, 2}, {900, 2}, {90, 2}, {900, 2}, {90, 90}},
+  };
+  const auto popups = [this] {
+    std::vector<engine::Bounds> shown;
+    for (const engine::Thing& thing : look()) {
+      // The pop-ups are the numbers on the right half; the score and the rings stand on the left.
+      const bool isNumber = !thing.name.empty() && thing.name.find_first_not_of("0123456789") == std::string::npos;
+      if (isNumber && thing.bounds.left > context.globals.sW) shown.push_back(thing.bounds);
+    }
+    return shown;
+  };
+  for (const auto& burst : bursts) {
+    start();
+    step(30);
+    std::size_t mostUp = 0;
+    for (const Catch& next : burst) {
+      miss();  // So that a catch shows its own points.
+      score(next.points);
+      for (int frame = 0; frame < next.framesAfter; ++frame) {
+        step();
+        const std::vector<engine::Bounds> shown = popups();
+        mostUp = std::max(mostUp, shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+          for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            ASSERT_TRUE(shown[i].within(shown[j]).isEmpty()) << "catch of " << next.points << ", frame " << frame;
+          }
+        }
+      }
+    }
+    EXPECT_GE(mostUp, 2U);
+    scope.send(Reset{});
+  }
 }
 
 TEST_F(HudTest, PopupsRiseHoldStillInAPauseAndVanishWithTheirGame) {

@@ -1,5 +1,8 @@
 #include "gameplay/hud/PointsText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zumbalo::gameplay {
 namespace {
 
@@ -11,6 +14,13 @@ constexpr double outerColumn = 40;  // From the right edge.
 constexpr double innerColumn = 75;
 constexpr double rise = 50;
 constexpr auto chainTime = 500ms;
+constexpr double gap = 1;  // Between two pop-ups, at the least.
+
+engine::Size sizeOf(const engine::Text& text) { return {text.width() * text.xScale, text.height() * text.yScale}; }
+
+double rising(double from, engine::Millis risen) {
+  return from - rise * engine::ease::outBack(std::min(risen / RisingPopup::riseTime, 1.0));
+}
 
 }  // namespace
 
@@ -27,7 +37,35 @@ void PointsText::show(std::int64_t points) {
   chain();
   Popup& popup = popups.get();
   popup.txt.setNumber(points);
-  popup.animIn({hud.right() - (isOuter ? outerColumn : innerColumn), bottomSlotY - slotHeight * chainCount}, rise);
+  const engine::Vec2 slot{hud.right() - (isOuter ? outerColumn : innerColumn), bottomSlotY - slotHeight * chainCount};
+  popup.animIn({clearX(popup, slot), slot.y}, rise);
+}
+
+double PointsText::clearX(const Popup& fresh, engine::Vec2 slot) {
+  const engine::Size size = sizeOf(fresh.txt);
+  const auto touches = [&](const Popup& other, double x) {
+    const engine::Size otherSize = sizeOf(other.txt);
+    const engine::Vec2 otherStart = other.placeIn(0ms);
+    if (std::abs(otherStart.x - x) >= (size.width + otherSize.width) / 2 + gap) return false;
+    // Older pop-ups end their rise first, so the new one's rise spans all that is left of the others' paths.
+    for (engine::Millis risen = 0ms; risen <= RisingPopup::riseTime + engine::stepTime; risen += engine::stepTime) {
+      if (std::abs(other.placeIn(risen).y - rising(slot.y, risen)) < (size.height + otherSize.height) / 2 + gap) {
+        return true;
+      }
+    }
+    return false;
+  };
+  // Each move passes the left edge of another pop-up, so it ends after one move per pop-up at the most.
+  double x = slot.x;
+  for (bool moved = true; moved;) {
+    moved = false;
+    popups.forEachInUse([&](const Popup& other) {
+      if (&other == &fresh || !touches(other, x)) return;
+      x = other.placeIn(0ms).x - (sizeOf(other.txt).width + size.width) / 2 - gap;
+      moved = true;
+    });
+  }
+  return x;
 }
 
 void PointsText::chain() {

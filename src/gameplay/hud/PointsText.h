@@ -5,7 +5,8 @@
 
 namespace zumbalo::gameplay {
 
-/// Shows the points of each catch above the crate. Catches in quick succession stack upward in two columns.
+/// Shows the points of each catch above the crate. Catches in quick succession stack upward in two columns, and a
+/// pop-up that would touch one still up moves out to its left, so that two numbers never read as one.
 class PointsText {
 public:
   explicit PointsText(HudLayer& layer);
@@ -20,6 +21,8 @@ private:
 
   void show(std::int64_t points);
   void chain();
+  /// The x nearest to the slot's at which a new pop-up touches no other that is up, at any frame of its rise.
+  double clearX(const Popup& fresh, engine::Vec2 slot);
 
   HudLayer& hud;
   PopupPool<Popup> popups;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 
 #include "gameplay/hud/HudLayer.h"
 #include "shell/Pool.h"
@@ -17,8 +18,13 @@ public:
   /// Goes back to its pool.
   virtual void hide();
   /// Holds the rise or the fade. The stay between them runs on.
-  virtual void pause() { trans.pause(); }
-  virtual void resume() { trans.resume(); }
+  virtual void pause();
+  virtual void resume();
+
+  /// Where its rise will have brought it after `later` more of play.
+  engine::Vec2 placeIn(engine::Millis later) const;
+
+  static constexpr engine::Millis riseTime = 350ms;
 
 protected:
   engine::Group group;
@@ -29,6 +35,10 @@ private:
 
   engine::Task trans;
   engine::Task hold;
+  engine::Vec2 start;
+  double height = 0;
+  engine::Millis riseStart{};  ///< Moved on by each pause, so that the rise has lasted now - riseStart.
+  std::optional<engine::Millis> pausedAt;
 };
 
 /// A pool of pop-ups that pause with the game, and vanish with one that is dropped.
