@@ -41,13 +41,19 @@ TEST(Sync, RespondsOnceWhenBothTheAnswerAndTheLogoAreIn) {
 }
 
 TEST(Sync, SendsNothingInDevelopmentOrWhenSkipped) {
-  for (const bool isSkipped : {true, false}) {
+  struct Case {
+    shell::Env env;
+    bool isSkipped;
+    int answers;
+  };
+  for (const Case& run : {Case{shell::Env::Development, false, 1}, Case{shell::Env::Development, true, 0},
+                          Case{shell::Env::Production, true, 0}}) {
     Machine machine;
-    Services app(machine,
-                 {.env = isSkipped ? shell::Env::Production : shell::Env::Development, .skipServerCheck = true});
+    Services app(machine, {.env = run.env, .skipServerCheck = run.isSkipped});
     app.send(LogoShown{});
+    app.step(600);
     EXPECT_TRUE(machine.http.requests.empty());
-    EXPECT_EQ(app.heard("onServerResponse"), isSkipped ? 0 : 1);
+    EXPECT_EQ(app.heard("onServerResponse"), run.answers) << nameOf(run.env) << run.isSkipped;
   }
 }
 

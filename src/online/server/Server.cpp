@@ -18,9 +18,11 @@ constexpr auto syncTimeout = 7000ms;
 
 Server::Server(shell::Context& services, const BackendClient& backend, CustomInterstitial& houseAds)
     : context(services), customInterstitial(houseAds) {
-  if (context.globals.env == shell::Env::Development) {
+  // Skipped, the sync sends nothing and never answers, in development too: the gate then opens without it.
+  const bool isSkipped = context.globals.skipServerCheck;
+  if (!isSkipped && context.globals.env == shell::Env::Development) {
     requestCallback({.isError = false, .status = 500, .error = "no sync in development", .result = json{}});
-  } else if (!context.globals.skipServerCheck) {
+  } else if (!isSkipped) {
     const std::string& path = context.config().syncUrl;
     context.log("SERVER >> requesting: {}", backend.urlOf(path));
     listeners += backend.post(
