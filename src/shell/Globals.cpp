@@ -29,6 +29,7 @@ Globals::Globals(const Launch& launch, const engine::Screen& screen, const engin
       sW(dW / 2),
       sH(dH / 2),
       isTall(aspectRatio > tallAbove),
+      orientation(dH > dW ? Orientation::Portrait : Orientation::Landscape),
       version(ZUMBALO_VERSION),
       versionString(version),
       prodMode(env != Env::Development),

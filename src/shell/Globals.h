@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/Screen.h"
@@ -16,6 +17,10 @@ inline constexpr std::string_view utilsAssets = "Classes/Utils/";
 /// "production", "stage" or "development".
 std::string_view nameOf(Env env);
 
+enum class Orientation { Portrait, Landscape };
+
+constexpr auto namesOf(Orientation /*table*/) { return std::to_array<std::string_view>({"portrait", "landscape"}); }
+
 /// What every part of the app may know about this run. The launch's switches are among it.
 struct Globals : Launch {
   Globals(const Launch& launch, const engine::Screen& screen, const engine::Device& facts);
@@ -27,7 +32,8 @@ struct Globals : Launch {
   double dH;
   double sW;  ///< ...and its centre.
   double sH;
-  bool isTall;  ///< Wider than 3:2, which calls for the wide layouts and the "-wide" art.
+  bool isTall;              ///< Wider than 3:2, which calls for the wide layouts and the "-wide" art.
+  Orientation orientation;  ///< Which side of the content is the long one.
 
   std::string version;        ///< "1.11"
   std::string versionString;  ///< "1_11"

@@ -19,6 +19,8 @@ TEST(Globals, FollowTheScreenTheDeviceAndTheEnvironment) {
   const Globals phone{{.env = Env::Development}, test::wideScreen, {.model = "iPhone", .dotsPerInch = 96}};
   EXPECT_TRUE(!phone.prodMode && !phone.isTablet && phone.isTall);
   EXPECT_EQ(phone.market, "apple");
+  // The content area lies on its long side, however the window stands.
+  EXPECT_EQ(Globals({}, engine::Screen{640, 960}, {}).orientation, Orientation::Landscape);
 }
 
 TEST(Globals, OpenTheLogInTheirOrder) {
