@@ -16,9 +16,11 @@ constexpr std::string_view arrow = "menus/icon-upg-arrow";
 constexpr std::string_view shoe = "menus/icon-item-shoe";
 constexpr std::string_view leaf = "menus/icon-item-leaf";
 constexpr std::string_view heart = "menus/icon-upg-life";
+constexpr std::string_view ring = "menus/icon-ring";
+constexpr std::string_view diamond = "menus/icon-diamond";
 
-/// The shipped catalogue with prices of the test's own.
-json catalogue(bool isSocial) {
+/// The shipped catalogue with prices of the test's own, and then the changes.
+json catalogue(bool isSocial, const json& changes) {
   json config = R"({"shop": {
       "upgrades": {
         "scoremult": {"unlock": 9},
@@ -30,13 +32,14 @@ json catalogue(bool isSocial) {
         "3lives": {"cost": {"type": "soft", "value": 30}}},
       "purchase": {"zumbalo.shop.coinpackone": {"price": 11, "value": 300}}}})"_json;
   config["disableSocial"] = !isSocial;
+  config.merge_patch(changes);
   return config;
 }
 
 /// A player on the items and upgrades page.
 struct Shopper : test::MenuMachine, test::Visit {
-  Shopper(int ringsOwned, int diamondsOwned, bool isSocial = true)
-      : MenuMachine({{"softCurrency", ringsOwned}, {"hardCurrency", diamondsOwned}}, catalogue(isSocial)),
+  Shopper(int ringsOwned, int diamondsOwned, bool isSocial = true, const json& changes = json::object())
+      : MenuMachine({{"softCurrency", ringsOwned}, {"hardCurrency", diamondsOwned}}, catalogue(isSocial, changes)),
         Visit(static_cast<test::Fakes&>(*this)) {
     if (isSocial) press("menus/btn-play-etc");
   }
@@ -44,6 +47,22 @@ struct Shopper : test::MenuMachine, test::Visit {
   std::int64_t rings() { return user().softCurrency; }
   std::int64_t diamonds() { return user().hardCurrency; }
   json saved() const { return json::from_bson(files.documents.at("user")); }
+
+  /// The ring or the diamond drawn inside the frontmost thing of this name, or beside the price under this row.
+  std::string currencyOf(std::string_view board, std::optional<std::string_view> row = std::nullopt) const {
+    const std::vector<engine::Thing> things = look();
+    const double x = row ? placeOf(*row).x : 0;
+    const auto boardThing = std::ranges::find_if(things.rbegin(), things.rend(), [&](const engine::Thing& thing) {
+      return thing.name == board && (!row || (thing.bounds.left < x && x < thing.bounds.right));
+    });
+    if (boardThing == things.rend()) return "no " + std::string{board};
+    for (const engine::Thing& thing : things) {
+      if ((thing.name == ring || thing.name == diamond) && boardThing->bounds.contains(thing.bounds.centre())) {
+        return thing.name;
+      }
+    }
+    return "none";
+  }
 };
 
 TEST(ShopTest, AnItemIsPaidForOnceStaysSelectedAndCanBeGivenBack) {
@@ -59,6 +78,35 @@ TEST(ShopTest, AnItemIsPaidForOnceStaysSelectedAndCanBeGivenBack) {
   EXPECT_EQ(game.saved()["softCurrency"], 140);
   EXPECT_FALSE(game.sees(selectedMark));
   EXPECT_FALSE(game.sees(smallOverlay));
+}
+
+TEST(ShopTest, AnItemIsGivenBackInWhatItWasPaidInWhicheverWayItsDiamondsAreSpelled) {
+  struct Case {
+    std::string_view type;
+    std::string_view picture;
+    int ringsLeft;
+    int diamondsLeft;
+  };
+  for (const auto& [type, picture, ringsLeft, diamondsLeft] :
+       {Case{"soft", ring, 13, 20}, Case{"hard", diamond, 20, 13}, Case{"diamonds", diamond, 20, 13}}) {
+    SCOPED_TRACE(type);
+    Shopper game(20, 20, true, {{"shop", {{"items", {{"runfast", {{"cost", {{"type", type}, {"value", 7}}}}}}}}}});
+    EXPECT_EQ(game.currencyOf("menus/bkgr-item-cost", shoe), picture);
+    game.press(shoe);
+    EXPECT_EQ(game.currencyOf(buyButton), picture);
+
+    game.press(buyButton);
+    EXPECT_EQ(game.rings(), ringsLeft);
+    EXPECT_EQ(game.diamonds(), diamondsLeft);
+    EXPECT_EQ(game.saved()["softCurrency"], ringsLeft);
+    EXPECT_EQ(game.saved()["hardCurrency"], diamondsLeft);
+
+    game.press(selectedMark);
+    EXPECT_EQ(game.rings(), 20);
+    EXPECT_EQ(game.diamonds(), 20);
+    EXPECT_EQ(game.saved()["softCurrency"], 20);
+    EXPECT_EQ(game.saved()["hardCurrency"], 20);
+  }
 }
 
 TEST(ShopTest, AnItemBelongsToItsGameFromThePlayButtonOn) {

@@ -109,10 +109,17 @@ double itemEffect(const Field& field, Item kind) {
   return 0;
 }
 
+/// An item's diamonds are "hard"; the upgrades' "diamonds" is read as the same, so that what a purchase takes in
+/// diamonds a cancel gives back.
+CostType itemCostType(const Field& field) {
+  const auto type = oneOf<CostType>(field);
+  return type == CostType::Diamonds ? CostType::Hard : type;
+}
+
 ItemRecord item(const std::string& name, const Field& field) {
   auto record = thumbnail<ItemRecord>(name, field);
   const Field cost = field["cost"].asMap();
-  record.cost = {oneOf<CostType>(cost["type"]), money(cost["value"])};
+  record.cost = {itemCostType(cost["type"]), money(cost["value"])};
   if (record.kind) record.effect = itemEffect(field["effect"], *record.kind);
   return record;
 }
