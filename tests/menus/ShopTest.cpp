@@ -18,6 +18,7 @@ constexpr std::string_view leaf = "menus/icon-item-leaf";
 constexpr std::string_view heart = "menus/icon-upg-life";
 constexpr std::string_view ring = "menus/icon-ring";
 constexpr std::string_view diamond = "menus/icon-diamond";
+constexpr std::string_view question = "menus/icon-unlock-question";
 
 /// The shipped catalogue with prices of the test's own, and then the changes.
 json catalogue(bool isSocial, const json& changes) {
@@ -171,6 +172,34 @@ TEST(ShopTest, AnUpgradeIsNeverSavedWithoutItsPriceAndEndsAtMax) {
   EXPECT_EQ(game.count("menus/icon-upg-level"), 3);
   EXPECT_TRUE(game.sees("MAX"));
   EXPECT_FALSE(game.sees(buyButton) || game.sees(arrow));
+}
+
+TEST(ShopTest, APictureOrColourThatNoAtlasHasIsLoggedOnceAndItsRowKeepsItsLayout) {
+  const auto withLooks = [](std::string_view upgradeColor, std::string_view itemColor, std::string_view picture) {
+    json record = {{"color", upgradeColor}, {"spr", {{"img", picture}}}};
+    json changes = {{"shop", {{"upgrades", {{"lives", record}}}, {"items", {{"runfast", record}}}}}};
+    changes["shop"]["items"]["runfast"]["color"] = itemColor;
+    return changes;
+  };
+  Shopper good(0, 0, true, withLooks("blue", "blue", "icon-item-shoe"));
+  Shopper bad(0, 0, true, withLooks("pink", "", "icon-nothing"));
+
+  // The stand-in has the size of the picture, so everything is where it was.
+  const std::vector<engine::Thing> expected = good.look();
+  const std::vector<engine::Thing> seen = bad.look();
+  ASSERT_EQ(seen.size(), expected.size());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].name, expected[i].name == shoe ? question : expected[i].name) << i;
+    EXPECT_EQ(seen[i].bounds, expected[i].bounds) << expected[i].name;
+  }
+
+  bad.press(question);
+  bad.press(closeButton);
+  bad.press("menus/btn-back");
+  bad.press("menus/btn-play-etc");
+  for (const std::string_view name : {"menus/icon-nothing", "menus/thumb-bkgr-upg-pink", "menus/thumb-bkgr-item-"}) {
+    EXPECT_EQ(bad.log.count(fmt::format("unknown frame: {}", name)), 1) << name;
+  }
 }
 
 TEST(ShopTest, TheArrowFollowsTheBalance) {

@@ -20,13 +20,13 @@ ItemsListItem::ItemsListItem(DashboardGroup& dashboard, const shell::ItemRecord&
     : ListItemBox(dashboard.context, dashboard.events),
       data(item),
       glow(group, shopFrame(context, "thumb-bkgr-item-glow"), engine::hidden),
-      bkgr(group, shopFrame(context, "thumb-bkgr-item-", data.color)),
+      bkgr(group, recordTile(context, "thumb-bkgr-item-", data.color)),
       cancelBtn(group, shopFrame(context, "btn-item-x"), {.y = tagY, .isVisible = false}),
       costG(group, {.y = tagY}),
       tag(costG, shopFrame(context, "bkgr-item-cost")),
       currency(costG, currencyFrame(context, data.cost.type), {.x = -15, .scl = 0.5}),
       price(costG, context.charsets[shell::Charset::ItemCost], std::to_string(data.cost.value), {}, {.x = 6}),
-      icon(group, shopFrame(context, data.spr.img), {.x = data.spr.x, .y = data.spr.y - 3}) {
+      icon(group, recordIcon(context, data.spr.img), {.x = data.spr.x, .y = data.spr.y - 3}) {
   xInit = centre.x;
   yInit = centre.y;
   price.fitWidth(priceRoom);

@@ -20,7 +20,7 @@ LockedCycle::LockedCycle(shell::Context& context, engine::Group& parent)
       question(group, shopFrame(context, "icon-unlock-question")) {
   for (const shell::UpgradeRecord& upgrade : context.config().shop.upgrades) {
     if (upgrade.unlock <= context.data.user.level) continue;
-    UpgradeTile::fitIcon(lockedIcons.emplace_back(group, shopFrame(context, upgrade.spr.img)));
+    UpgradeTile::fitIcon(lockedIcons.emplace_back(group, recordIcon(context, upgrade.spr.img)));
   }
 }
 

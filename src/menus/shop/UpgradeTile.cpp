@@ -7,9 +7,9 @@ namespace zumbalo::menus {
 UpgradeTile::UpgradeTile(shell::Context& context, engine::Group& parent, const shell::UpgradeRecord& upgrade,
                          const engine::Setup& setup)
     : Group(parent, setup),
-      bkgr(*this, shopFrame(context, "thumb-bkgr-upg-", upgrade.color)),
+      bkgr(*this, recordTile(context, "thumb-bkgr-upg-", upgrade.color)),
       levelTxt(*this, shopFont(context, 12), "", {.color = upgrade.textColor}, {.y = levelY}),
-      icon(*this, shopFrame(context, upgrade.spr.img), {.x = upgrade.spr.x, .y = iconY + upgrade.spr.y}),
+      icon(*this, recordIcon(context, upgrade.spr.img), {.x = upgrade.spr.x, .y = iconY + upgrade.spr.y}),
       shineUL(*this, shopFrame(context, "thumb-bkgr-upg-shine-ul"), {.x = -19, .y = -23}),
       shineBR(*this, shopFrame(context, "thumb-bkgr-upg-shine-br"), {.x = 19, .y = 23}) {
   fitIcon(icon);
