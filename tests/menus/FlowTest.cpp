@@ -77,6 +77,18 @@ TEST(MenuFlow, OfTwoFingersInThePauseMenuOnlyOneChooses) {
   }
 }
 
+TEST(MenuFlow, TheMenuButtonSavesTheRecordEachTimeItLeavesAGame) {
+  MenuMachine machine;
+  Visit game{machine};
+  for (const int exp : {17, 29}) {
+    game.startGame();
+    game.pauseGame();
+    game.user().exp = exp;  // Nothing else would save this.
+    game.press("menus/btn-menu");
+    EXPECT_EQ(machine.savedUser()["exp"], exp);
+  }
+}
+
 TEST(MenuFlow, PlayStartsOneGameAndNothingOpensBehindIt) {
   for (const auto* other : {"menus/btn-play", "menus/icon-settings", "menus/bar-soft-currency"}) {
     SCOPED_TRACE(other);
