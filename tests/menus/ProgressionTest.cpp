@@ -97,6 +97,35 @@ TEST(GameOver, CountsUpThenAddsTheLevelBonusAndKeepsTheBest) {
   EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
 }
 
+TEST(GameOver, OnlyAScoreAboveTheBestIsANewBest) {
+  constexpr auto openTime = 500ms;
+  // 250 and the level bonus of 4% make 260.
+  for (const int best : {260, 259}) {
+    SCOPED_TRACE(best);
+    MenuMachine machine{{{"level", 4}, {"scores", {{"puzzle", best}}}}, slowLevels};
+    Visit game{machine};
+    game.finishGame({.score = 250});
+    // The best stands under the score, which ends at 260 as well.
+    const auto bestText = [&game] {
+      std::optional<engine::Bounds> lowest;
+      for (const engine::Thing& thing : game.look()) {
+        const bool isBest = thing.name == "259" || thing.name == "260";
+        if (isBest && (!lowest || thing.bounds.top > lowest->top)) lowest = thing.bounds;
+      }
+      return lowest.value_or(engine::Bounds{});
+    };
+    game.wait(openTime);  // The board has popped in.
+    const engine::Bounds before = bestText();
+    bool bumped = false;
+    for (int frame = 0; frame < 180; ++frame) {
+      game.step();
+      bumped = bumped || bestText() != before;
+    }
+    EXPECT_EQ(bumped, best < 260);
+    EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
+  }
+}
+
 TEST(GameOver, ASevenDigitScoreItsBonusAndTheBestStayOnTheBoard) {
   for (const bool isTall : {false, true}) {
     MenuMachine machine{{{"level", 9}, {"scores", {{"puzzle", 9'999'999}}}}, slowLevels};
