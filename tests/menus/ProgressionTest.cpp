@@ -26,6 +26,21 @@ TEST(Experience, MoreThanTheNeedGivesOneLevelAndTheRestIsDropped) {
   }
 }
 
+TEST(Experience, TheBarShinesOnlyWhereItIsFilled) {
+  for (const int exp : {0, 30, 99}) {
+    SCOPED_TRACE(exp);
+    MenuMachine machine{{{"exp", exp}}};
+    Visit game{machine};
+    const std::optional<engine::Thing> shine = game.find("menus/bar-exp-shine");
+    const std::optional<engine::Thing> bar = game.find("menus/bar-exp-bkgr");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(shine.has_value(), exp == 99);
+    if (shine) {
+      EXPECT_EQ(shine->bounds.centre() - bar->bounds.centre(), (engine::Vec2{27, -3}));
+    }
+  }
+}
+
 TEST(DailyBonus, ClosesAtItsTargetUntilALaunchOnAnotherAfternoon) {
   MenuMachine machine{{{"dailybonus", 1000}}};
   Rig rig{machine};

@@ -30,7 +30,9 @@ private:
   engine::Image bkgr{group, context.sprites.frame("menus/bar-exp-bkgr")};
   engine::Container fillContainer{group, fillSize, {.x = -21, .y = 1, .anchor = engine::anchors::left}};
   engine::Image fill{fillContainer, context.sprites.frame("menus/bar-exp-fill"), {.anchor = engine::anchors::left}};
-  engine::Image shine{group, context.sprites.frame("menus/bar-exp-shine"), {.x = 27, .y = -3, .alpha = 0.8}};
+  /// The fill's gloss, at (27, -3) on the bar. It shows only as far as the fill reaches, so an empty bar has none.
+  engine::Image shine{
+      fillContainer, context.sprites.frame("menus/bar-exp-shine"), {.x = 27 + 21, .y = -3 - 1, .alpha = 0.8}};
   engine::Image icon{group, context.sprites.frame("menus/icon-exp-star"), {.x = -35}};
   engine::Text levelText{group, context.font("SnowDream", 14), "", {.color = engine::colors::black}, {.x = -35}};
   /// Keeps a touch on the bar from reaching what lies behind the strip.
