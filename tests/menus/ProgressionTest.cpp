@@ -1,3 +1,4 @@
+#include "engine/DrawList.h"
 #include "menus/Visit.h"
 #include "menus/progression/DailyBonus.h"
 #include "menus/progression/Experience.h"
@@ -139,6 +140,33 @@ TEST(GameOver, OnlyAScoreAboveTheBestIsANewBest) {
     EXPECT_EQ(bumped, best < 260);
     EXPECT_EQ(machine.savedUser()["scores"]["puzzle"], 260);
   }
+}
+
+TEST(GameOver, ANewBestFlashesInColoursThatReadOnTheWalnut) {
+  MenuMachine machine{{{"level", 4}, {"scores", {{"puzzle", 100}}}}, slowLevels};
+  Visit game{machine};
+  game.finishGame({.score = 250});
+  game.wait(3s);
+  // The new best, 260, stands under the score, which is 260 as well.
+  engine::Bounds best;
+  for (const engine::Thing& thing : game.look()) {
+    if (thing.name == "260" && thing.bounds.top > best.top) best = thing.bounds;
+  }
+  ASSERT_FALSE(best.isEmpty());
+
+  // The tint multiplies the font's own white and gold, over a ground that is darker than half.
+  double darkest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.step();
+    engine::DrawList list;
+    game.engine.draw(list, 1);
+    for (const engine::Vertex& corner : list.vertices()) {
+      if (!best.contains({corner.x, corner.y}) || corner.color[3] == 0) continue;
+      const auto channel = [&corner](int i) { return static_cast<double>(corner.color[i]) / corner.color[3]; };
+      darkest = std::min(darkest, 0.2126 * channel(0) + 0.7152 * channel(1) + 0.0722 * channel(2));
+    }
+  }
+  EXPECT_GT(darkest, 0.55);
 }
 
 TEST(GameOver, ASevenDigitScoreItsBonusAndTheBestStayOnTheBoard) {

@@ -1,6 +1,7 @@
 #include "menus/results/GameoverScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -28,6 +29,13 @@ constexpr double bonusX = 85;
 constexpr double bonusGap = 4;  ///< From a score that reaches past `bonusX`.
 constexpr double bonusDrift = 15;
 constexpr engine::Color bonusGreen{0.45, 0.9, 0.2};
+
+/// The rainbow halfway to white: its purple and its pink would sink into the board's walnut.
+constexpr auto newBestColors = [] {
+  std::array<engine::Color, shell::rainbow.size()> light{};
+  for (std::size_t i = 0; i < light.size(); ++i) light[i] = shell::rainbow[i].towards(engine::colors::white, 0.5);
+  return light;
+}();
 
 }  // namespace
 
@@ -99,7 +107,7 @@ void GameoverScreen::revealBonus() {
   txtScore.bumpValue(std::to_string(finalScore));
   if (isNewBest) {
     txtBest.bumpValue(std::to_string(finalScore));
-    flash = shell::flashRainbowColor(context.clock, txtBest.color());
+    flash = shell::flashRainbowColor(context.clock, txtBest.color(), 150ms, newBestColors);
   }
 
   const double x = std::max(bonusX, txtScore.x + txtScore.width() + bonusGap);
