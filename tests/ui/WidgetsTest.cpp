@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/Install.h"
 #include "support/Rig.h"
 #include "ui/Alert.h"
 #include "ui/Twitter.h"
@@ -81,6 +82,33 @@ TEST_F(Widgets, TheIndicatorComesBackFromItsPoolAsItWas) {
     indicator.hide();
     EXPECT_TRUE(look().empty());
     EXPECT_EQ(pool.freeCount(), 1);
+  }
+}
+
+TEST(Indicator, AWordTooLongForTheScreenWrapsAboveItsLineAndStaysUnderTheLogo) {
+  for (const int words : {1, 12, 90}) {
+    SCOPED_TRACE(words);
+    test::Install machine;
+    nlohmann::json config = machine.shippedConfig();
+    std::string text = "updating";
+    for (int i = 1; i < words; ++i) text += i % 3 == 0 ? " the jungle" : " fruit";
+    config["ui"]["updating"]["text"] = text;
+    machine.files.resources[test::Install::shippedConfigFile] = config.dump();
+    test::Rig rig{machine};
+    const shell::Globals& globals = rig.context.globals;
+    shell::Pool<LoadCircleText> pool{1, rig.context, rig.centre};
+    pool.show(engine::Pose{.y = globals.sH - 20});  // Where the logo shows it, under its word mark.
+
+    const engine::Bounds word = rig.find(text).value().bounds;
+    if (words == 1) {
+      EXPECT_DOUBLE_EQ(word.left, globals.sW - 30);
+    }
+    for (const engine::Thing& thing : rig.look()) {
+      EXPECT_GE(thing.bounds.left, 0) << thing.name;
+      EXPECT_LE(thing.bounds.right, globals.dW) << thing.name;
+      EXPECT_LE(thing.bounds.bottom, globals.dH) << thing.name;
+      EXPECT_GE(thing.bounds.top, globals.dH - 75) << thing.name;
+    }
   }
 }
 

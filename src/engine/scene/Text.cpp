@@ -55,6 +55,17 @@ void Text::setNumber(std::int64_t number) { setText(std::to_string(number)); }
 
 void Text::fitWidth(double room, double scale) { setScale(size.width * scale > room ? room / size.width : scale); }
 
+void Text::fitBox(Size room, double scale) {
+  constexpr double shrink = 0.95;
+  constexpr double least = 0.2;  // Past this, no text is read any more: it is only kept inside its room.
+  for (;; scale *= shrink) {
+    wrapWidth = room.width / scale;
+    layOut();
+    if (size.height * scale <= room.height || scale * shrink < least) break;
+  }
+  setScale(scale);
+}
+
 void Text::draw(DrawList& list, const Transform& toScreen, double opacity) const {
   const PackedColor packed = pack(color, opacity);
   for (const Glyph& glyph : glyphs) list.addQuad(glyph.texture, toScreen, glyph.box, glyph.uv, packed);

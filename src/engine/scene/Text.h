@@ -29,6 +29,9 @@ public:
 
   /// Sets its scale to `scale`, or to as much less as it takes to be no wider than `room`.
   void fitWidth(double room, double scale = 1);
+  /// Wraps its lines at the room's width, and takes as much less scale than `scale` as it needs, its lines wrapped
+  /// at the same width on the screen, to be no taller than the room.
+  void fitBox(Size room, double scale = 1);
 
   Bounds localBounds() const override { return Bounds::centred(size); }
   void draw(DrawList& list, const Transform& toScreen, double opacity) const override;

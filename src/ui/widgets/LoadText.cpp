@@ -20,4 +20,10 @@ LoadText::LoadText(shell::Context& services, engine::Group& disp)
              {.y = shadowDrop}),
       front(group, faceOf(context), shadow.text()) {}
 
+void LoadText::fitBox(engine::Size room) {
+  shadow.fitBox(room);
+  front.fitBox(room);
+  shadow.y = shadowDrop * front.yScale;
+}
+
 }  // namespace zumbalo::ui

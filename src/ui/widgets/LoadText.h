@@ -10,6 +10,10 @@ class LoadText : public shell::Base {
 public:
   LoadText(shell::Context& services, engine::Group& disp);
 
+  /// Wraps and shrinks a word too long for the room, which is then its size.
+  void fitBox(engine::Size room);
+  engine::Size size() const { return {front.width() * front.xScale, front.height() * front.yScale}; }
+
 private:
   engine::Text shadow;
   engine::Text front;
