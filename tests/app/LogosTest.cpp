@@ -3,7 +3,9 @@
 #include "app/logos/TrundellLogo.h"
 #include "app/logos/VelmoraLogo.h"
 #include "engine/scene/Shape.h"
+#include "online/server/UpdateScreen.h"
 #include "shell/AppEvents.h"
+#include "shell/Install.h"
 #include "support/Rig.h"
 
 namespace zumbalo::app {
@@ -115,6 +117,38 @@ TEST_F(Logos, AStoppedStartTakesTheIndicatorAwayAndLeavesTheLogoUp) {
     EXPECT_TRUE(sees(makerPicture));
   }
   EXPECT_EQ(heard("onLogoHiding"), 0);
+}
+
+TEST(ForcedUpdate, ALongMessageStaysOnTheScreenAndClearOfTheWordMark) {
+  for (const int sentences : {1, 12, 80}) {
+    SCOPED_TRACE(sentences);
+    test::Install machine;
+    nlohmann::json config = machine.shippedConfig();
+    std::string message;
+    for (int i = 0; i < sentences; ++i) message += "A critical update is available. ";
+    config["appUpdate"] = true;
+    config["update"]["msg"] = message;
+    machine.files.resources[test::Install::shippedConfigFile] = config.dump();
+    test::Rig rig{machine};
+    const VelmoraLogo maker{rig.context};
+    rig.context.app.send(shell::AppInit{});
+    ASSERT_TRUE(rig.until("onLogoShown", 600));
+    const online::UpdateScreen screen{rig.context, rig.context.data.notice()};
+    rig.context.app.send(shell::AppUpdateRequired{});
+    rig.wait(2s);
+
+    std::vector<engine::Bounds> letters;
+    std::optional<engine::Bounds> shown;
+    for (const engine::Thing& thing : rig.look()) {
+      if (thing.name.size() == 1) letters.push_back(thing.bounds);
+      if (thing.name.starts_with("A critical")) shown = thing.bounds;
+    }
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(letters.size(), 7U);  // The word mark.
+    const shell::Globals& globals = rig.context.globals;
+    EXPECT_TRUE(shown->within({0, 0, globals.dW, globals.dH}) == *shown);
+    for (const engine::Bounds& letter : letters) EXPECT_TRUE(letter.within(*shown).isEmpty());
+  }
 }
 
 TEST_F(Logos, AnAnswerFromBeforeItsStartIsForgotten) {
