@@ -1,5 +1,6 @@
 #include "shell/documents/ConfigReader.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "shell/documents/GroupReaders.h"
@@ -12,6 +13,18 @@ using namespace form;
 constexpr std::string_view logArea = "CONFIG";
 constexpr std::size_t mostButtons = 8;
 
+/// A message that is too long keeps its beginning, cut between characters: that is where an alert says what it is for,
+/// and its buttons, and whether it stops the start, still hold.
+std::string message(const Field& field) {
+  if (!field.value().is_string()) field.wrongType("a text");
+  const std::string_view whole = field.value().get_ref<const std::string&>();
+  if (whole.size() <= longestText) return std::string{whole};
+  std::size_t end = longestText;
+  while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80) --end;  // A byte inside a character.
+  field.note("cut", fmt::format("longer than {} bytes", longestText));
+  return std::string{whole.substr(0, end)};
+}
+
 AlertButton alertButton(const Field& field) {
   AlertButton button;
   field.asMap()["text"].take(button.text, text);
@@ -23,7 +36,7 @@ AlertButton alertButton(const Field& field) {
 AlertRecord alert(const Field& field) {
   AlertRecord record;
   field["title"].take(record.title, text);
-  field["msg"].take(record.msg, text);
+  field["msg"].take(record.msg, message);
   field["btns"].take(record.btns, listOf(alertButton, 0, mostButtons));
   return record;
 }
@@ -155,8 +168,9 @@ void readServices(const Field& root, Config& config) {
 
 ConfigReading readConfig(const nlohmann::json& document, const Logger& log) {
   try {
-    const Field root = Field{document, log, logArea, Field::OutOfRange::Refuse}.asMap();
-    Config config{.game = game(root["game"]), .shop = shop(root)};
+    // Elsewhere each key stands alone, and one out of range costs nothing but itself.
+    const Field root = Field{document, log, logArea, Field::OutOfRange::Ignore}.asMap();
+    Config config{.game = game(root["game"].refusing()), .shop = shop(root.refusing())};
     readInterface(root, config);
     readBackend(root, config);
     readServices(root, config);

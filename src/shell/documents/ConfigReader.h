@@ -17,8 +17,10 @@ struct ConfigReading {
   std::string problem;
 };
 
-/// Refuses a document that lacks a required key or holds a value that the game cannot run on. An optional key of the
-/// wrong type is logged and takes its default. No value of the document is ever quoted.
+/// Refuses a document that lacks a required key or holds a value that the game cannot run on: any fault in the game
+/// rules or the shop catalogue, which have no defaults. Elsewhere an optional key of the wrong type or out of range is
+/// logged by its path and takes its default, and an alert's message that is too long is cut. No value of the document
+/// is ever quoted.
 ConfigReading readConfig(const nlohmann::json& document, const Logger& log);
 
 /// Reads these few keys from any document at all, even one that `readConfig` refuses.

@@ -36,6 +36,12 @@ Field Field::asMap() const {
   return *this;
 }
 
+Field Field::refusing() const {
+  Field field = *this;
+  field.outOfRange = OutOfRange::Refuse;
+  return field;
+}
+
 std::vector<std::pair<std::string, Field>> Field::members(std::size_t most) const {
   if (asMap().value().size() > most) refuse(fmt::format("more than {} members", most));
   std::vector<std::pair<std::string, Field>> all;
@@ -76,6 +82,10 @@ void Field::wrongType(std::string_view expected) const { fail(fmt::format("not {
 
 void Field::refuse(std::string_view why) const { fail(why, true); }
 
+void Field::note(std::string_view done, std::string_view why) const {
+  log->force("{} >> {} {}: {}", logArea, done, path.empty() ? "document" : path, why);
+}
+
 void Field::fail(std::string_view why, bool isOutOfRange) const {
   throw FieldError(fmt::format("{}: {}", path.empty() ? "document" : path, why), isOutOfRange);
 }
@@ -83,10 +93,9 @@ void Field::fail(std::string_view why, bool isOutOfRange) const {
 namespace form {
 
 std::string text(const Field& field) {
-  constexpr std::size_t longest = 4096;
   if (!field.value().is_string()) field.wrongType("a text");
   const auto& string = field.value().get_ref<const std::string&>();
-  if (string.size() > longest) field.refuse(fmt::format("longer than {} bytes", longest));
+  if (string.size() > longestText) field.refuse(fmt::format("longer than {} bytes", longestText));
   return string;
 }
 

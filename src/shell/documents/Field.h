@@ -28,7 +28,8 @@ struct FieldError : std::runtime_error {
 /// A "form" is any function from a field to a value that throws `FieldError`; the common ones are in `form` below.
 class Field {
 public:
-  /// What an optional key does with a value of the right type that its form will not have.
+  /// What an optional key does with a value of the right type that its form will not have: refuse the whole document,
+  /// or be logged and keep its default, as a value of the wrong type does.
   enum class OutOfRange { Refuse, Ignore };
 
   /// The root of a document. `area` opens the log lines, and must outlive the fields.
@@ -40,6 +41,9 @@ public:
   Field group(std::string_view key) const;
   /// This field, which must be a map.
   Field asMap() const;
+  /// The same place, below which a value out of range refuses the document even in an optional key: for a group that
+  /// has no defaults to fall back on as a whole.
+  Field refusing() const;
   /// The members of what must be a map, by key.
   std::vector<std::pair<std::string, Field>> members(std::size_t most) const;
   /// The entries of what must be a list.
@@ -60,6 +64,8 @@ public:
 
   [[noreturn]] void wrongType(std::string_view expected) const;
   [[noreturn]] void refuse(std::string_view why) const;
+  /// Logs what was done with a value that was taken in part: "CONFIG >> cut rateme.msg: longer than 4096 bytes".
+  void note(std::string_view done, std::string_view why) const;
 
 private:
   Field child(const nlohmann::json* member, std::string memberPath) const;
@@ -75,6 +81,9 @@ private:
 
 /// Applied to a field directly, a form reads a required key: `form::text(root["host"])`.
 namespace form {
+
+/// In bytes.
+inline constexpr std::size_t longestText = 4096;
 
 std::string text(const Field& field);
 /// A text, or a number as its text.

@@ -4,6 +4,7 @@
 
 #include "shell/Install.h"
 #include "shell/documents/ConfigReader.h"
+#include "shell/documents/Field.h"
 #include "support/Endurance.h"
 
 namespace zumbalo::shell {
@@ -84,7 +85,7 @@ TEST_F(ConfigReaderTest, AnyKeyRemovedOrOfAnotherTypeEitherReadsOrIsNamed) {
 }
 
 TEST_F(ConfigReaderTest, RefusesWhatTheGameCannotRunOn) {
-  const std::array<const char*, 3> cases[] = {
+  const std::array<std::string, 3> cases[] = {
       {"", "[]", "document: not a map"},
       {"/host", "null", "host: missing"},
       {"/parse", "{}", "parse.production: missing"},
@@ -98,16 +99,77 @@ TEST_F(ConfigReaderTest, RefusesWhatTheGameCannotRunOn) {
       {"/game/spawnData/load", "[]", R"(game.spawnData.load: no entry for "fruit")"},
       {"/game/exp", "[100, 0]", "game.exp[2]: not from 1"},
       {"/game/bonus/mult", "0", "game.bonus.mult: not from"},
-      {"/ads/fullscreen", "0", "ads.fullscreen: not from 1"},
-      {"/ui/rategame/mult", "0", "ui.rategame.mult: not from 1"},
+      {"/game/clock/decrea", "-5", "game.clock.decrea: not from 0"},
+      {"/game/pointfruits/apple", "1e6", "game.pointfruits.apple: not from 0"},
       {"/shop/upgrades/lucky", "null", "shop.upgrades.lucky: missing"},
       {"/shop/upgrades/lives/percent", "[1]", "shop.upgrades.lives.percent: fewer than"},
       {"/shop/upgrades/lives/startvalue/0", "1e12", "shop.upgrades.lives.startvalue[1]: not from 1"},
       {"/shop/items/bigbush/cost/value", "-5", "shop.items.bigbush.cost.value: not from 0"},
       {"/nameSpace", R"("other")", "shop.purchase.other.shop.coinpackone: missing"},
+      {"/syncUrl", R"("/)" + std::string(form::longestText, 'a') + R"(")", "syncUrl: longer than 4096 bytes"},
   };
   for (const auto& [key, value, problem] : cases) {
     EXPECT_THAT(readWith(Pointer{key}, json::parse(value)).problem, testing::StartsWith(problem));
+  }
+}
+
+TEST_F(ConfigReaderTest, AnOptionalKeyOutOfRangeTakesItsDefaultAndCostsNoOther) {
+  const std::string longText(form::longestText + 1, 'a');
+  const json image = {{"imgURL", "https://images.example.com/a.png"}};
+  const struct {
+    const char* key;
+    json value;
+    const char* logged;
+    bool (*isDefault)(const Config&);
+  } cases[] = {
+      {"/ui/rategame/mult", 0, "ui.rategame.mult: not from 1", [](const Config& c) { return c.ui.rategame.mult == 7; }},
+      {"/ads/timeout", -5, "ads.timeout: not from 0", [](const Config& c) { return !c.ads.timeout; }},
+      {"/ads/fullscreen", 0, "ads.fullscreen: not from 1", [](const Config& c) { return c.ads.fullscreen == 1; }},
+      {"/ads/vungle/reward/timeout", -1, "ads.vungle.reward.timeout: not from 0",
+       [](const Config& c) { return c.ads.vungle.rewardTimeout == 0; }},
+      {"/ads/vungle/reward/type", "gold", "ads.vungle.reward.type: unknown name",
+       [](const Config& c) { return c.ads.vungle.reward.type == CostType::Hard && c.ads.vungle.reward.value == 2; }},
+      {"/facebook/share/reward/value", -5, "facebook.share.reward.value: not from 0",
+       [](const Config& c) { return !c.facebook.share.reward.value; }},
+      {"/appVersion", 1e300, "appVersion: not from", [](const Config& c) { return !c.appVersion; }},
+      {"/ui/appOpenAlert/btns", json::array({{}, {}, {}, {}, {}, {}, {}, {}, {}}),
+       "ui.appOpenAlert.btns: more than 8 entries", [](const Config& c) { return c.notice.appOpenAlert.btns.empty(); }},
+      {"/musicmixer/buttons", json::array(), "musicmixer.buttons: empty",
+       [](const Config& c) { return c.musicmixer.buttons == MusicMixerConfig{}.buttons; }},
+      {"/moregames", json::array({image, image, image, image, image, image, image, image, image, image, image,
+                                  image, image, image, image, image, image, image, image, image, image, image,
+                                  image, image, image, image, image, image, image, image, image, image, image}),
+       "moregames: more than 32 entries", [](const Config& c) { return c.moregames.empty(); }},
+      {"/rateme/title", longText, "rateme.title: longer than 4096 bytes",
+       [](const Config& c) { return c.rateme.title.empty(); }},
+      {"/twitter/share/image/filename", longText, "twitter.share.image.filename: longer than",
+       [](const Config& c) { return !c.twitter.share.image; }},
+  };
+  for (const auto& [key, value, logged, isDefault] : cases) {
+    json document = shipped;
+    document[Pointer{key}] = value;
+    document["syncUrl"] = "/fresh";
+    log.lines.clear();
+    const ConfigReading reading = readConfig(document, logger);
+    ASSERT_TRUE(reading.config) << key << ": " << reading.problem;
+    EXPECT_TRUE(isDefault(*reading.config)) << key;
+    EXPECT_EQ(reading.config->syncUrl, "/fresh") << key;
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::StartsWith(std::string{"CONFIG >> ignored "} + logged)));
+  }
+}
+
+TEST_F(ConfigReaderTest, CutsAnAlertsMessageThatIsTooLongBetweenItsCharacters) {
+  std::string message = "a";
+  while (message.size() <= form::longestText) message += "\xC3\xA9";  // Two bytes each, the first at an odd place.
+  for (const auto& [key, path] : {std::pair{"/ui/appOpenAlert", "ui.appOpenAlert"}, {"/rateme", "rateme"}}) {
+    json alert = shipped[Pointer{key}];
+    alert.update({{"msg", message}, {"isActive", true}});
+    const Config config = readWith(Pointer{key}, alert).config.value();
+    const AlertRecord& record = path == std::string_view{"rateme"} ? config.rateme : config.notice.appOpenAlert;
+    EXPECT_EQ(record.msg, message.substr(0, form::longestText - 1)) << path;
+    EXPECT_EQ(record.btns.size(), alert["btns"].size()) << path;
+    EXPECT_THAT(log.lines, testing::ElementsAre(fmt::format("CONFIG >> cut {}.msg: longer than 4096 bytes", path)));
+    EXPECT_TRUE(config.notice.appOpenAlert.isActive || path == std::string_view{"rateme"});
   }
 }
 
