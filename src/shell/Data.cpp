@@ -119,7 +119,11 @@ void Data::save() {
   storeToken(keyring, authTokenName, user.auth, storedAuthToken);
   storeToken(keyring, facebookTokenName, user.facebook, storedFacebookToken);
   if (isUnreadFileInTheWay) isUnreadFileInTheWay = !fileIO.setAside(userFile);
-  if (!isUnreadFileInTheWay) fileIO.save(toJson(user), userFile);
+  if (isUnreadFileInTheWay) return;
+  // A record that was read may have grown since: the game adds its defaults, and a damaged character in a text
+  // takes three bytes where it took one.
+  const auto sizeOf = [this](const json& document) { return fileIO.encode(document, userFile).size(); };
+  fileIO.save(toJsonWithin(user, maxDocumentBytes, sizeOf, log), userFile);
 }
 
 void Data::update(const json& fields, bool noSave, const std::function<void()>& onDone) {

@@ -50,12 +50,16 @@ bool FileIO::save(const json& document, std::string_view name) {
     log("FileIO:save >> FILENAME REQUIRED");
     return false;
   }
-  const std::string bytes = isBson(name) ? encodeBson(document) : encodeJson(document);
+  const std::string bytes = encode(document, name);
   const std::optional<engine::FileError> error = bytes.size() > maxDocumentBytes
                                                      ? engine::FileError{.message = "too large to be read back"}
                                                      : files.write(fileNameOf(name), bytes);
   if (error) log.force("FileIO:save >> ERROR SAVING FILE: {}", error->message);
   return !error;
+}
+
+std::string FileIO::encode(const json& document, std::string_view name) const {
+  return isBson(name) ? encodeBson(document) : encodeJson(document);
 }
 
 std::optional<json> FileIO::reset(std::string_view name) {

@@ -27,8 +27,11 @@ public:
   /// The player's copy, else the shipped one.
   std::optional<nlohmann::json> load(std::string_view name, bool resourceOnly = false) const;
 
-  /// Tells whether it worked. If not, that is logged and the stored file is as it was.
+  /// Tells whether it worked. If not, that is logged and the stored file is as it was. No file is written that would be
+  /// too large to be read back: see `maxDocumentBytes`.
   bool save(const nlohmann::json& document, std::string_view name);
+  /// What `save` would write.
+  std::string encode(const nlohmann::json& document, std::string_view name) const;
 
   /// Replaces the player's copy by the shipped one, and returns that.
   std::optional<nlohmann::json> reset(std::string_view name);

@@ -4,6 +4,8 @@
 #include "app/SceneGame.h"
 #include "endurance/Monkey.h"
 #include "shell/Bson.h"
+#include "shell/Json.h"
+#include "support/Bot.h"
 #include "support/Endurance.h"
 
 namespace zumbalo::test {
@@ -24,15 +26,16 @@ void collectKeys(const json& value, const json::json_pointer& path, std::vector<
   }
 }
 
+/// A player some way into the game.
+json record() {
+  return json::parse(R"({"sessions": 5, "level": 4, "exp": 120, "softCurrency": 900, "hardCurrency": 12,
+    "upgrades": {"lives": 2, "magnet": 3}, "scores": {"puzzle": 800, "all": 800}, "fruitsReveal": 3,
+    "fruits": {"banana": 70}, "dailybonus": 300.5, "dailybonustimeout": 1768400000, "vungleTimeout": 1768400000})");
+}
+
 /// The readers have tests of their own; these run the whole app on what the readers let through.
 class DamageTest : public testing::TestWithParam<int> {
 protected:
-  static json record() {
-    return json::parse(R"({"sessions": 5, "level": 4, "exp": 120, "softCurrency": 900, "hardCurrency": 12,
-      "upgrades": {"lives": 2, "magnet": 3}, "scores": {"puzzle": 800, "all": 800}, "fruitsReveal": 3,
-      "fruits": {"banana": 70}, "dailybonus": 300.5, "dailybonustimeout": 1768400000, "vungleTimeout": 1768400000})");
-  }
-
   void expectPlayable(Fakes& machine) {
     Game game{machine};
     Monkey monkey{game, static_cast<std::uint64_t>(dice.between(0, 1'000'000))};
@@ -94,6 +97,35 @@ TEST_P(DamageTest, AConfigurationWithAKeyRemovedOrOfAnotherTypeGivesAPlayableGam
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DamageTest, testing::Range(0, 4));
+
+/// Both read well, and both outgrow their file once the game writes them: the first with the keys that it adds, the
+/// second with the three bytes that each broken character of its text becomes.
+TEST(GrownRecordTest, KeepsTheRingsOfAGame) {
+  constexpr std::size_t atTheBound = 2'097'068;
+  json full = record();
+  full["notes"] = "";
+  full["notes"] = std::string(atTheBound - shell::encodeBson(full).size(), 'n');
+  json broken = record();
+  broken["notes"] = std::string(std::size_t{1} << 20, '\xFF');
+
+  for (const json& record : {full, broken}) {
+    Fakes machine;
+    machine.files.documents["user"] = shell::encodeBson(record);
+    Game game{machine, {.loadScene = shell::LoadScene::Game}};
+    ASSERT_TRUE(game.until("start"));
+    ASSERT_TRUE(Bot(game, game.app.scene()->field()).play(36'000));
+    game.wait(1s);
+
+    const std::string& bytes = machine.files.documents["user"];
+    EXPECT_LE(bytes.size(), shell::maxDocumentBytes);
+    const json saved = shell::parseBson(bytes).value_or(json::object());
+    EXPECT_EQ(saved["sessions"], 6);
+    EXPECT_GT(game.heard("onCoinCollect"), 0);
+    EXPECT_EQ(saved["softCurrency"], record["softCurrency"].get<int>() + game.heard("onCoinCollect"));
+    EXPECT_EQ(saved["upgrades"], record["upgrades"]);
+    EXPECT_EQ(machine.log.count("USER >> left out, to keep the file within 2097152 bytes: notes"), 1);
+  }
+}
 
 }  // namespace
 }  // namespace zumbalo::test

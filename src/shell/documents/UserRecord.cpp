@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
 #include "shell/Json.h"
+#include "shell/Logger.h"
 #include "shell/documents/Field.h"
 
 namespace zumbalo::shell {
@@ -118,6 +120,57 @@ void putLogin(json& document, const LoginKeys& keys, const Login& login) {
   putOrErase(map, keys.expirationDate, login.expirationDate);
 }
 
+/// A member of a record that may be left out to make it fit, and what that saves.
+struct Spare {
+  int rank;  ///< The lower, the sooner it goes.
+  std::size_t bytes;
+  std::string map;  ///< Empty for a key of the record itself.
+  std::string key;
+
+  std::string path() const { return map.empty() ? key : fmt::format("{}.{}", map, key); }
+};
+constexpr int unreadRank = 0;
+constexpr int unusedUpgradeRank = 1;
+
+/// The keys of `document` that the game does not read, and the upgrades that it has no use for, in the order to leave
+/// them out. What the game reads is what the record writes when it holds nothing else.
+std::vector<Spare> sparesOf(const json& document, const json& read, const SizeOf& sizeOf) {
+  std::vector<Spare> spares;
+  const auto add = [&](int rank, const std::string& map, const std::string& key, const json& value) {
+    // Beside another member, so that what it costs includes any separator.
+    const std::string other = key.empty() ? "_" : "";
+    const std::size_t bytes = sizeOf(json{{key, value}, {other, 0}}) - sizeOf(json{{other, 0}});
+    spares.push_back({rank, bytes, map, key});
+  };
+  for (const auto& [key, value] : document.items()) {
+    if (!read.contains(key)) {
+      add(unreadRank, {}, key, value);
+    } else if (key == "upgrades") {
+      for (const auto& [name, level] : value.items()) {
+        if (!fromName<Upgrade>(name)) add(unusedUpgradeRank, key, name, level);
+      }
+    } else if (value.is_object()) {
+      for (const auto& [name, member] : value.items()) {
+        if (!read[key].contains(name)) add(unreadRank, key, name, member);
+      }
+    }
+  }
+  std::ranges::sort(
+      spares, [](const Spare& a, const Spare& b) { return std::tie(a.rank, b.bytes) < std::tie(b.rank, a.bytes); });
+  return spares;
+}
+
+void logLeftOut(const Logger& log, std::size_t most, const std::vector<std::string>& paths) {
+  constexpr std::size_t namedPaths = 8;
+  constexpr std::size_t longestName = 40;  // A key may be anything, and as long as the file.
+  std::string named;
+  for (std::size_t i = 0; i < paths.size() && i < namedPaths; ++i) {
+    named += fmt::format("{}{:.{}}", i == 0 ? "" : ", ", paths[i], longestName);
+  }
+  if (paths.size() > namedPaths) named += fmt::format(" and {} more", paths.size() - namedPaths);
+  log.force("USER >> left out, to keep the file within {} bytes: {}", most, named);
+}
+
 }  // namespace
 
 void Scores::sumAll() {
@@ -139,6 +192,11 @@ int UpgradeLevels::levelOf(const UpgradeRecord& upgrade) const {
 void UpgradeLevels::set(const std::string& name, int level) {
   levels[name] = level;
   if (const auto kind = fromName<Upgrade>(name)) known[*kind] = level;
+}
+
+void UpgradeLevels::forget(const std::string& name) {
+  levels.erase(name);
+  if (const auto kind = fromName<Upgrade>(name)) known[*kind] = 1;
 }
 
 UserRecord readUserRecord(const json& document, const Logger& log) {
@@ -187,6 +245,34 @@ json toJson(const UserRecord& user) {
   putLogin(document, facebookKeys, user.facebook);
   putOrErase(document, "specialsLevel", user.specialsLevel);
   putOrErase(document, "trackUnlockSpecials", user.trackUnlockSpecials);
+  return document;
+}
+
+json toJsonWithin(UserRecord& user, std::size_t most, const SizeOf& sizeOf, const Logger& log) {
+  json document = toJson(user);
+  std::size_t size = sizeOf(document);
+  if (size <= most) return document;
+
+  UserRecord bare = user;
+  bare.source.reset();
+  json source = user.source ? *user.source : json::object();
+  std::vector<std::string> leftOut;
+  for (const Spare& spare : sparesOf(document, toJson(bare), sizeOf)) {
+    if (size <= most) break;
+    (spare.map.empty() ? document : document[spare.map]).erase(spare.key);
+    if (spare.rank == unusedUpgradeRank) {
+      user.upgrades.forget(spare.key);
+    } else if (spare.map.empty()) {
+      source.erase(spare.key);
+    } else if (source.contains(spare.map) && source[spare.map].is_object()) {
+      source[spare.map].erase(spare.key);
+    }
+    leftOut.push_back(spare.path());
+    size -= std::min(size, spare.bytes);
+    if (size <= most) size = sizeOf(document);  // What a member costs is exact but for the last of a map.
+  }
+  user.source = std::make_shared<const json>(std::move(source));
+  logLeftOut(log, most, leftOut);
   return document;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ public:
   /// Never above the record's top. What is stored may be, so a catalogue that shrinks for a while takes nothing away.
   int levelOf(const UpgradeRecord& upgrade) const;
   void set(const std::string& name, int level);
+  void forget(const std::string& name);
 
   /// The levels that were ever set.
   const std::map<std::string, int>& byName() const { return levels; }
@@ -97,5 +99,15 @@ void mergeInto(UserRecord& user, const nlohmann::json& fields, const Logger& log
 
 /// The record as its file holds it, which is without the tokens.
 nlohmann::json toJson(const UserRecord& user);
+
+/// Measures a document as its file would hold it, in bytes.
+using SizeOf = std::function<std::size_t(const nlohmann::json&)>;
+
+/// `toJson`, in at most `most` bytes. A record that would be larger leaves out keys that the game does not read, the
+/// largest first, and then the levels of upgrades that it has no use for, until it fits. What is left out is logged by
+/// its path and dropped from `user` as well, so that the next save is the same. The keys of `UserRecord`, and the
+/// levels of the upgrades that play reads, are always kept: together they are far within any bound that a file could
+/// have.
+nlohmann::json toJsonWithin(UserRecord& user, std::size_t most, const SizeOf& sizeOf, const Logger& log);
 
 }  // namespace zumbalo::shell

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/Install.h"
+#include "shell/documents/UserRecord.h"
 
 namespace zumbalo::shell {
 namespace {
@@ -40,6 +41,37 @@ TEST_F(UserRecordTest, ABadKeyReadsAsItsDefaultAndCostsNoOther) {
       EXPECT_EQ(toJson(readUserRecord(document, logger)), expected) << member.key() << " = " << bad;
       EXPECT_EQ(log.count("USER >> ignored " + member.key() + ": "), 1) << member.key() << " = " << bad;
     }
+  }
+}
+
+TEST_F(UserRecordTest, ARecordTooLargeForItsFileLeavesOutWhatTheGameDoesNotReadTheLargestFirst) {
+  const SizeOf sizeOf = [](const json& document) { return encodeBson(document).size(); };
+  json known = full;
+  known.erase("future");
+  for (const auto& [map, key] :
+       {std::pair{"auth", "scope"}, {"fruits", "kiwi"}, {"scores", "zen"}, {"upgrades", "jetpack"}}) {
+    known[map].erase(key);
+  }
+  json withoutFuture = full;
+  withoutFuture.erase("future");
+
+  const struct {
+    std::size_t most;
+    const json& saved;
+    const char* leftOut;
+  } cases[] = {
+      {sizeOf(full), full, nullptr},
+      {sizeOf(full) - 1, withoutFuture, "future"},
+      {sizeOf(known), known, "future, auth.scope, fruits.kiwi, scores.zen, upgrades.jetpack"},
+  };
+  for (const auto& [most, saved, leftOut] : cases) {
+    UserRecord user = readUserRecord(full, logger);
+    EXPECT_EQ(toJsonWithin(user, most, sizeOf, logger), saved) << most;
+    EXPECT_EQ(toJson(user), saved) << "the next save is the same";
+    const std::string line =
+        fmt::format("USER >> left out, to keep the file within {} bytes: {}", most, leftOut ? leftOut : "");
+    EXPECT_EQ(log.lines, leftOut ? std::vector{line} : std::vector<std::string>{});
+    log.lines.clear();
   }
 }
 
