@@ -90,6 +90,39 @@ TEST(Fonts, EachGlyphLiesWholeAndAloneInItsRectangle) {
   }
 }
 
+/// The page that the game takes on screens of larger images: "hud-rings@2x.png".
+std::string variantOf(std::string page, const std::string& suffix) { return page.insert(page.rfind('.'), suffix); }
+
+/// Whether `inner` lies wholly inside `outer`.
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+TEST(Fonts, TheLargerPagesHoldEachGlyphDrawnAtTheirScaleInItsRectangle) {
+  for (const Font& font : fonts) {
+    const json chars = descriptor(font.name)["chars"];
+    for (const auto& [suffix, scale] : {std::pair{"@2x", 2}, {"@4x", 4}}) {
+      SCOPED_TRACE(font.name + suffix);
+      const Bitmap page = readPng(folder / variantOf(font.page, suffix));
+      EXPECT_EQ(std::pair(page.width, page.height), std::pair(font.width * scale, font.height * scale));
+      bool isFinerThanTheBase = false;
+      for (std::size_t i = 1; i < chars.size(); ++i) {
+        const Rect rect = rectOf(chars[i]);
+        const Rect baseInk = Rect{1, 1, rect.width - 2, rect.height - 2} * scale;
+        const Rect ink = page.cropped(rect * scale).ink();
+        // Clear all round, and within a base pixel of where the base page has it.
+        EXPECT_TRUE(inside(ink, {1, 1, rect.width * scale - 2, rect.height * scale - 2})) << chars[i];
+        EXPECT_TRUE(
+            inside({baseInk.x + scale, baseInk.y + scale, baseInk.width - 2 * scale, baseInk.height - 2 * scale}, ink))
+            << chars[i];
+        isFinerThanTheBase |= ink != baseInk;
+      }
+      EXPECT_TRUE(isFinerThanTheBase) << "only enlarged";
+    }
+  }
+}
+
 TEST(Fonts, TheTwoScoreFontsDifferOnlyInTheirPage) {
   json score = descriptor("snowdream-score");
   score["info"]["file"] = "snowdream-hud-score.png";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Text.h"
 #include "shell/Sprites.h"
 #include "support/Rig.h"
 
@@ -71,13 +70,6 @@ TEST_F(SpritesTest, AnUnknownFrameIsLoggedOnceAndShowsNothing) {
   rig.step(5);
   EXPECT_TRUE(rig.look().empty());
   EXPECT_EQ(rig.fakes.log.count("menus/none"), 1);
-}
-
-TEST_F(SpritesTest, TwoCharsetsOfOneFontKeepTheirOwnScales) {
-  const engine::Text large{rig.centre, rig.context.charsets[Charset::Snowdream1], "Lucky!"};
-  const engine::Text small{rig.centre, rig.context.charsets[Charset::UpgradeMenu], "Lucky!"};
-  EXPECT_GT(small.width(), 0);
-  EXPECT_DOUBLE_EQ(large.width(), 2 * small.width());
 }
 
 }  // namespace

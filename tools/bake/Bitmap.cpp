@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include <cairo.h>
@@ -22,9 +23,8 @@ constexpr int bytesPerPixel = 4;
 
 bool isWhole(double length) { return length >= 1 && length == std::floor(length); }
 
-}  // namespace
-
-Bitmap Bitmap::fromSvg(const std::string& svg, int scale) {
+/// The whole picture unless `area` says which part of it.
+Bitmap draw(const std::string& svg, int scale, std::optional<Rect> area) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
@@ -36,17 +36,25 @@ Bitmap Bitmap::fromSvg(const std::string& svg, int scale) {
     throw std::runtime_error("<svg> needs a width and a height in whole pixels");
   }
 
-  Bitmap bitmap(static_cast<int>(viewport.width) * scale, static_cast<int>(viewport.height) * scale);
+  const Rect part = area.value_or(Rect{0, 0, static_cast<int>(viewport.width), static_cast<int>(viewport.height)});
+  Bitmap bitmap(part.width * scale, part.height * scale);
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                           bitmap.width, bitmap.height, bitmap.width * bytesPerPixel),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
   cairo_scale(cairo.get(), scale, scale);
+  cairo_translate(cairo.get(), -part.x, -part.y);
   if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) raise(error);
   cairo_surface_flush(surface.get());
   return bitmap;
 }
+
+}  // namespace
+
+Bitmap Bitmap::fromSvg(const std::string& svg, int scale) { return draw(svg, scale, std::nullopt); }
+
+Bitmap Bitmap::fromSvg(const std::string& svg, int scale, const Rect& area) { return draw(svg, scale, area); }
 
 Rect Bitmap::ink() const {
   int left = width;

@@ -24,6 +24,8 @@ struct Bitmap {
 
   /// Draws a self-contained SVG at `scale` times its own size. Throws std::runtime_error.
   static Bitmap fromSvg(const std::string& svg, int scale);
+  /// Only the `area` of it, given in its own pixels: what `fromSvg(svg, scale).cropped(area * scale)` would be.
+  static Bitmap fromSvg(const std::string& svg, int scale, const Rect& area);
 
   std::uint32_t& at(int x, int y) { return pixels[y * width + x]; }
   std::uint32_t at(int x, int y) const { return pixels[y * width + x]; }

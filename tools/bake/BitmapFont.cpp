@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -10,6 +11,8 @@
 #include "bake/Face.h"
 #include "bake/Glyph.h"
 #include "bake/Packer.h"
+#include "bake/Parallel.h"
+#include "bake/Picture.h"
 #include "bake/Template.h"
 
 namespace zumbalo::bake {
@@ -59,19 +62,22 @@ Glyph drawGlyph(char character, const Face& face, const FontSettings& font, cons
                               {"top", font.colours[0]},
                               {"middle", font.colours[1]},
                               {"bottom", font.colours[2]}};
-  const Bitmap canvas = Bitmap::fromSvg(fillTemplate(style, parameters), 1);
-  // A clear pixel all round keeps the neighbours on the page out of the filtered edge.
+  const std::string svg = fillTemplate(style, parameters);
+  const Bitmap canvas = Bitmap::fromSvg(svg, 1);
+  // A clear pixel all round keeps the neighbours on the page out of the filtered edge. The metrics are those of the
+  // base page; the larger pages are drawn afresh in the same rectangles, so that they are sharp, not enlarged.
   const Rect ink = canvas.ink();
   const Rect area{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2};
   return {.character = character,
           .pixels = canvas.cropped(area),
+          .fullPixels = Bitmap::fromSvg(svg, fullScale, area),
           .place = area,
           .xOffset = area.x - pen + static_cast<int>(font.tracking / 2),
           .yOffset = area.y - pen + font.base,
           .advance = static_cast<int>(std::lround(face.advance(character) + font.tracking))};
 }
 
-Bitmap packPage(std::vector<Glyph>& glyphs, const FontSettings& font) {
+void packGlyphs(std::vector<Glyph>& glyphs, const FontSettings& font) {
   std::vector<Rect*> places;
   places.reserve(glyphs.size());
   for (Glyph& glyph : glyphs) places.push_back(&glyph.place);
@@ -80,9 +86,20 @@ Bitmap packPage(std::vector<Glyph>& glyphs, const FontSettings& font) {
   if (std::find(placed.begin(), placed.end(), false) != placed.end()) {
     throw std::runtime_error("the glyphs do not fit the page");
   }
-  Bitmap page(font.width, font.height);
-  for (const Glyph& glyph : glyphs) page.paste(glyph.pixels, glyph.place.x, glyph.place.y);
+}
+
+/// At base scale, or at `fullScale`.
+Bitmap drawPage(const std::vector<Glyph>& glyphs, const FontSettings& font, int scale) {
+  Bitmap page(font.width * scale, font.height * scale);
+  for (const Glyph& glyph : glyphs) {
+    page.paste(scale == 1 ? glyph.pixels : glyph.fullPixels, glyph.place.x * scale, glyph.place.y * scale);
+  }
   return page;
+}
+
+/// The name under which the game looks for a page's larger images: "hud-rings@2x.png".
+std::string variantOf(const std::string& file, const std::string& suffix) {
+  return std::string(file).insert(std::min(file.rfind('.'), file.size()), suffix);
 }
 
 json describe(const std::vector<Glyph>& glyphs, const FontSettings& font) {
@@ -135,14 +152,22 @@ Job bitmapFontJob(const fs::path& source, const fs::path& face, const fs::path& 
     const auto font = readJson(source).get<FontSettings>();
     const Face outlines(face, font.size);
     const std::string svg = readFile(style);
+    const std::set<char> unique(font.characters.begin(), font.characters.end());
+    const std::vector<char> characters(unique.begin(), unique.end());
     std::vector<Glyph> glyphs{{.yOffset = font.spaceYOffset, .advance = font.spaceAdvance}};
-    for (const char character : std::set(font.characters.begin(), font.characters.end())) {
-      glyphs.push_back(drawGlyph(character, outlines, font, svg));
-    }
+    glyphs.resize(characters.size() + 1);
+    parallelFor(characters.size(),
+                [&](std::size_t i) { glyphs[i + 1] = drawGlyph(characters[i], outlines, font, svg); });
+    packGlyphs(glyphs, font);
 
-    std::vector<std::string> files{"Fonts/" + font.file, "Fonts/" + source.filename().string()};
-    writeFile(out / files[0], packPage(glyphs, font).png());
-    writeFile(out / files[1], describe(glyphs, font).dump());
+    const std::string page = "Fonts/" + font.file;
+    std::vector<std::string> files{page, variantOf(page, "@2x"), variantOf(page, "@4x"),
+                                   "Fonts/" + source.filename().string()};
+    const Bitmap full = drawPage(glyphs, font, fullScale);
+    const std::function<std::string()> contents[] = {[&] { return drawPage(glyphs, font, 1).png(); },
+                                                     [&] { return full.halved().png(); }, [&] { return full.png(); },
+                                                     [&] { return describe(glyphs, font).dump(); }};
+    parallelFor(files.size(), [&](std::size_t i) { writeFile(out / files[i], contents[i]()); });
     return files;
   };
   return {"fonts/" + source.stem().string(),

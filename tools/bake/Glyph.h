@@ -10,6 +10,8 @@ namespace zumbalo::bake {
 struct Glyph {
   char character = ' ';
   Bitmap pixels;
+  /// The same part of the glyph drawn at `fullScale`, for the larger pages.
+  Bitmap fullPixels;
   Rect place;
   int xOffset = 0;
   int yOffset = 0;
