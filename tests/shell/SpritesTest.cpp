@@ -13,8 +13,12 @@ struct SpritesTest : testing::Test {
 
 TEST_F(SpritesTest, ALoadNameIsLoadedOnceAndOneWithNoAtlasOrABrokenOneLoadsNothing) {
   const int decoded = rig.fakes.textures.decodeCount;
+  // The rig has loaded "game": were it read again, its first page would now bring this frame.
+  rig.fakes.files.resources["Sprites/game1.json"] = R"({"frameIndex": {"menus/late": 1}, "sheet": {
+      "frames": [{"x": 2, "y": 2, "width": 2, "height": 2}], "sheetContentWidth": 512, "sheetContentHeight": 512}})";
   rig.fakes.files.resources["Sprites/explosion.json"] = R"({"sheet": {"frames": []}, "frameIndex": {"x": 9}})";
   for (const char* name : {"game", "landscape", "explosion", ""}) sprites.loadSheet(name);
+  EXPECT_EQ(sprites.findSheet("menus/late"), nullptr);
   EXPECT_EQ(rig.fakes.textures.decodeCount, decoded);
 
   sprites.loadSheet("mixer", utilsAssets);
