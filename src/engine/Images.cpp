@@ -8,7 +8,7 @@ Images::Images(const Files& folders, Textures& decoder, int screenImageScale)
     : files(folders), textures(decoder), imageScale(screenImageScale) {}
 
 FrameRef Images::load(std::string_view path, const ImageOptions& options) {
-  const Variant variant = bestVariant(path, options.folder);
+  const Variant variant = bestVariant(path, options);
   if (!variant.texture) return nullptr;
   const Size pixels = variant.texture->size();
   const Size size = options.size.value_or(Size{pixels.width / variant.scale, pixels.height / variant.scale});
@@ -20,7 +20,7 @@ FrameRef Images::load(std::string_view path, const ImageOptions& options) {
 }
 
 std::vector<FrameRef> Images::loadSheet(std::string_view path, Size sheetSize, std::span<const SheetFrame> frames) {
-  const Variant variant = bestVariant(path, Folder::Resources);
+  const Variant variant = bestVariant(path, {});
   if (!variant.texture) return {};
 
   const Transform toFractions{.a = 1 / sheetSize.width, .d = 1 / sheetSize.height};
@@ -37,23 +37,27 @@ std::vector<FrameRef> Images::loadSheet(std::string_view path, Size sheetSize, s
   return sheet;
 }
 
-Images::Variant Images::bestVariant(std::string_view path, Folder folder) {
+Images::Variant Images::bestVariant(std::string_view path, const ImageOptions& options) {
   const std::size_t extension = std::min(path.rfind('.'), path.size());
   for (int scale = imageScale; scale >= 1; scale /= 2) {
     const std::string name = std::string{path}.insert(extension, imageSuffixFor(scale));
-    if (auto found = texture(name, folder)) return {std::move(found), scale};
+    if (auto found = texture(name, options)) return {std::move(found), scale};
   }
   return {};
 }
 
-std::shared_ptr<const Texture> Images::texture(const std::string& path, Folder folder) {
-  if (const auto known = loaded.find({folder, path}); known != loaded.end() && !known->second.expired()) {
-    return known->second.lock();
+std::shared_ptr<const Texture> Images::texture(const std::string& path, const ImageOptions& options) {
+  const auto isTooLarge = [&options](Size pixels) { return pixels.width * pixels.height > options.maxPixels; };
+  if (const auto known = loaded.find({options.folder, path}); known != loaded.end() && !known->second.expired()) {
+    std::shared_ptr<const Texture> texture = known->second.lock();
+    return isTooLarge(texture->size()) ? nullptr : texture;
   }
-  const FileContent file = files.read(folder, path, Files::defaultMaxBytes);
+  const FileContent file = files.read(options.folder, path, options.maxBytes);
   if (file.error) return nullptr;
+  const std::optional<Size> pixels = textures.measure(file.bytes);
+  if (!pixels || isTooLarge(*pixels)) return nullptr;
   std::shared_ptr<const Texture> decoded = textures.decode(file.bytes);
-  loaded[{folder, path}] = decoded;
+  loaded[{options.folder, path}] = decoded;
   return decoded;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -14,6 +15,9 @@ namespace zumbalo::engine {
 struct ImageOptions {
   std::optional<Size> size;  ///< In content units. Unset: the size of the plain file in pixels.
   Folder folder = Folder::Resources;
+  std::size_t maxBytes = Files::defaultMaxBytes;  ///< A longer file is no image.
+  /// A picture of more pixels is no image. It is refused by its header, before it takes the memory.
+  double maxPixels = std::numeric_limits<double>::infinity();
 };
 
 /// Where a frame lies on its sheet, in pixels of the plain file.
@@ -41,8 +45,8 @@ private:
     int scale = 1;
   };
 
-  Variant bestVariant(std::string_view path, Folder folder);
-  std::shared_ptr<const Texture> texture(const std::string& path, Folder folder);
+  Variant bestVariant(std::string_view path, const ImageOptions& options);
+  std::shared_ptr<const Texture> texture(const std::string& path, const ImageOptions& options);
 
   const Files& files;
   Textures& textures;

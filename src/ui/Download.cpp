@@ -11,8 +11,6 @@ namespace zumbalo::ui {
 namespace {
 
 constexpr std::size_t longestName = 120;
-constexpr std::size_t maxImageBytes = 8 << 20;
-constexpr double maxImagePixels = 4096 * 2048;  // A small file can hold a picture that fills the memory.
 constexpr auto timeout = 7000ms;
 constexpr int statusOk = 200;
 constexpr std::array<std::string_view, 4> imageEndings{".png", ".jpg", ".jpeg", ".gif"};
@@ -24,12 +22,13 @@ bool isNameCharacter(char character) {
 
 /// Tells what went wrong, if anything did.
 std::optional<std::string> store(const engine::Ports& ports, const engine::HttpResponse& answer,
-                                 const std::string& filename) {
+                                 const std::string& filename, const DownloadLimits& limits) {
   if (answer.isError) return answer.error;
   if (answer.status != statusOk) return fmt::format("status {}", answer.status);
-  const auto picture = ports.textures.decode(answer.body);
-  if (!picture) return "no picture";
-  if (picture->size().width * picture->size().height > maxImagePixels) return "the picture is too large";
+  const std::optional<engine::Size> pixels = ports.textures.measure(answer.body);
+  if (!pixels) return "no picture";
+  if (pixels->width * pixels->height > limits.maxPixels) return "the picture is too large";
+  if (!ports.textures.decode(answer.body)) return "no picture";
   if (auto error = ports.files.write(filename, answer.body)) return std::move(error->message);
   return std::nullopt;
 }
@@ -42,24 +41,30 @@ bool isPlainImageName(std::string_view name) {
   return std::ranges::any_of(imageEndings, [&lower](std::string_view ending) { return lower.ends_with(ending); });
 }
 
-engine::FrameRef loadDownloaded(shell::Context& context, std::string_view filename, std::optional<engine::Size> size) {
+engine::FrameRef loadDownloaded(shell::Context& context, std::string_view filename, std::optional<engine::Size> size,
+                                const DownloadLimits& limits) {
   if (!isPlainImageName(filename)) return nullptr;
-  return context.engine.images.load(filename, {.size = size, .folder = engine::Folder::Documents});
+  return context.engine.images.load(
+      filename,
+      {.size = size, .folder = engine::Folder::Documents, .maxBytes = limits.maxBytes, .maxPixels = limits.maxPixels});
 }
 
-Download::Download(shell::Context& context, std::string url, std::string filename, std::function<void(bool)> onDone) {
+Download::Download(shell::Context& context, std::string url, std::string filename, std::function<void(bool)> onDone,
+                   const DownloadLimits& limits) {
   if (!isPlainImageName(filename)) {
     context.log.force("DOWNLOAD >> refused: not a plain image name");
     refusal = context.clock.after(1ms, [onDone = std::move(onDone)] { onDone(false); });
     return;
   }
-  request = context.engine.ports.http.send(
-      {.url = std::move(url), .timeout = timeout, .maxBytes = maxImageBytes},
-      [&context, filename = std::move(filename), onDone = std::move(onDone)](const engine::HttpResponse& answer) {
-        const std::optional<std::string> problem = store(context.engine.ports, answer, filename);
-        if (problem) context.log.force("DOWNLOAD >> {} failed: {}", filename, *problem);
-        onDone(!problem);
-      });
+  request = context.engine.ports.http.send({.url = std::move(url), .timeout = timeout, .maxBytes = limits.maxBytes},
+                                           [&context, filename = std::move(filename), onDone = std::move(onDone),
+                                            limits](const engine::HttpResponse& answer) {
+                                             const std::optional<std::string> problem =
+                                                 store(context.engine.ports, answer, filename, limits);
+                                             if (problem)
+                                               context.log.force("DOWNLOAD >> {} failed: {}", filename, *problem);
+                                             onDone(!problem);
+                                           });
 }
 
 }  // namespace zumbalo::ui

@@ -42,16 +42,17 @@ int FakeLog::count(std::string_view text) const {
 
 std::shared_ptr<const engine::Texture> FakeTextures::decode(std::string_view bytes) {
   ++decodeCount;
+  const std::optional<engine::Size> size = measure(bytes);
+  return size ? std::make_shared<SizedTexture>(*size) : nullptr;
+}
+
+std::optional<engine::Size> FakeTextures::measure(std::string_view bytes) const {
   const auto number = [bytes](std::size_t high, std::size_t low) {
     return static_cast<unsigned char>(bytes[high]) * 256.0 + static_cast<unsigned char>(bytes[low]);
   };
-  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG")) {
-    return std::make_shared<SizedTexture>(engine::Size{number(18, 19), number(22, 23)});
-  }
-  if (bytes.size() >= 10 && bytes.starts_with("GIF8")) {
-    return std::make_shared<SizedTexture>(engine::Size{number(7, 6), number(9, 8)});
-  }
-  return nullptr;
+  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG")) return engine::Size{number(18, 19), number(22, 23)};
+  if (bytes.size() >= 10 && bytes.starts_with("GIF8")) return engine::Size{number(7, 6), number(9, 8)};
+  return std::nullopt;
 }
 
 engine::Typeface& FakeFonts::face(std::string_view /*name*/, double size) {
@@ -85,7 +86,8 @@ engine::Subscription FakeHttp::send(engine::HttpRequest request,
 void FakeHttp::poll() {
   for (auto& [request, listener] : std::exchange(open, {})) {
     if (!listener->isLive) continue;
-    if (const std::optional<engine::HttpResponse> response = respond(request)) {
+    if (std::optional<engine::HttpResponse> response = respond(request)) {
+      if (response->body.size() > request.maxBytes) response = {.isError = true, .error = "the answer is too long"};
       listener->isLive = false;
       listener->call(*response);
     } else {

@@ -21,6 +21,7 @@ struct FakeLog : engine::Log {
 /// Reads a PNG or GIF file's size and nothing more.
 struct FakeTextures : engine::Textures {
   std::shared_ptr<const engine::Texture> decode(std::string_view bytes) override;
+  std::optional<engine::Size> measure(std::string_view bytes) const override;
   std::size_t bytesInUse() const override { return bytesReported; }
 
   std::size_t bytesReported = 0;
@@ -58,6 +59,7 @@ struct FakeAudio : engine::Audio {
 };
 
 /// Answers each request in the next step with whatever `respond` gives; a request stays open while that is nothing.
+/// An answer longer than the request allows is an error, as it is on the network.
 class FakeHttp : public engine::Http {
 public:
   engine::Subscription send(engine::HttpRequest request,

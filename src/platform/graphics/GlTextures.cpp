@@ -37,6 +37,12 @@ std::shared_ptr<const engine::Texture> GlTextures::decode(std::string_view bytes
   return texture;
 }
 
+std::optional<engine::Size> GlTextures::measure(std::string_view bytes) const {
+  const std::optional<ImageHeader> header = readImageHeader(bytes);
+  if (!header) return std::nullopt;
+  return engine::Size{static_cast<double>(header->width), static_cast<double>(header->height)};
+}
+
 std::size_t GlTextures::bytesInUse() const {
   double pixels = 0;
   for (const auto& entry : made) {

@@ -12,6 +12,7 @@ public:
   explicit GlTextures(Upload when) : upload(when) {}
 
   std::shared_ptr<const engine::Texture> decode(std::string_view bytes) override;
+  std::optional<engine::Size> measure(std::string_view bytes) const override;
   std::size_t bytesInUse() const override;
 
   /// What it shows is undefined until it is painted.
