@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Image.h"
-#include "ui/Download.h"
+#include "ui/PhotoDownloads.h"
 
 namespace zumbalo::shell {
 class Context;
@@ -15,20 +15,23 @@ namespace zumbalo::ui {
 /// can't be had, the default photo shows.
 class Photo {
 public:
-  /// The photo goes to the origin of the group that holds `placeholder`.
-  Photo(shell::Context& services, engine::Node& placeholder, double photoScl = 1);
+  /// The photo goes to the origin of the group that holds `placeholder`. It waits its turn among `downloads`.
+  Photo(shell::Context& services, PhotoDownloads& downloads, engine::Node& placeholder, double photoScl = 1);
 
   /// Forgets the last player, whose download then never shows. Either text may be empty.
   void showPhoto(std::string_view uid, std::string_view url);
+  /// Shows the default photo, lets go of the last player's picture and waits for no download.
+  void clear();
 
 private:
   void getPhoto(const std::string& url, const std::string& filename);
   bool place(const std::string& filename);
 
   shell::Context& context;
+  PhotoDownloads& photos;
   engine::Node& defaultPhoto;
   engine::Image realPhoto;
-  Download download;
+  engine::Subscription download;
 };
 
 }  // namespace zumbalo::ui

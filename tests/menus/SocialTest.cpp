@@ -5,7 +5,9 @@
 #include "menus/social/PostScoresButton.h"
 #include "menus/social/Ranking.h"
 #include "online/FacebookEvents.h"
+#include "online/ServerEvents.h"
 #include "support/Rig.h"
+#include "ui/PhotoDownloads.h"
 
 namespace zumbalo::test {
 namespace {
@@ -110,6 +112,55 @@ TEST(SocialMenuTest, WhateverTheBackendSendsFitsItsRow) {
   const double rowEnd = game.placeOf("social/bkgr").x + 100;
   EXPECT_LT(shown->bounds.right, rowEnd);
   EXPECT_LT(game.find("999999999999").value_or(*shown).bounds.right, rowEnd);
+}
+
+TEST(SocialMenuTest, HundredsOfFriendsGetTheirPhotosAFewAtATimeAndNoListFetchesAPhotoTwice) {
+  const auto friends = [](int first, int count) {
+    nlohmann::json people{{"app_friends", nlohmann::json::array()}};
+    for (int uid = first; uid < first + count; ++uid) {
+      people["app_friends"].push_back({{"uid", uid}, {"pic_square", fmt::format("http://x/{}.gif", uid)}});
+    }
+    return people;
+  };
+  nlohmann::json people = friends(1000, 300);
+  SocialMachine machine{nullptr};
+  std::ptrdiff_t photosAnswered = 0;
+  bool isHeld = true;
+  machine.http.respond = [&](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
+    if (request.url.ends_with("/scores")) return {{.status = 200, .body = nlohmann::json{{"result", people}}.dump()}};
+    if (!request.url.ends_with(".gif")) return {{.status = 404}};
+    if (isHeld) return std::nullopt;
+    ++photosAnswered;
+    return {{.status = 200, .body = {"GIF89a\x32\0\x32\0", 10}}};
+  };
+  const auto photosAsked = [&machine] {
+    std::multiset<std::string> urls;
+    for (const auto& request : machine.http.requests) {
+      if (request.url.ends_with(".gif")) urls.insert(request.url);
+    }
+    return urls;
+  };
+  const auto photosInFlight = [&] { return static_cast<std::ptrdiff_t>(photosAsked().size()) - photosAnswered; };
+  Visit game{machine};
+  logIn(game);
+  EXPECT_EQ(photosInFlight(), ui::PhotoDownloads::atOnce);
+
+  game.press("social/icon-star-off");
+  people = friends(2000, 100);
+  game.app.context.app.send(online::SyncScores{});
+  game.wait(1s);
+  EXPECT_EQ(photosInFlight(), ui::PhotoDownloads::atOnce);
+
+  isHeld = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    game.step();
+    ASSERT_LE(photosInFlight(), ui::PhotoDownloads::atOnce);
+  }
+  const std::multiset<std::string> asked = photosAsked();
+  EXPECT_EQ(asked.size(), 104) << "the four under way, and then the new friends alone";
+  EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), asked.size()) << "a photo is fetched twice";
+  EXPECT_EQ(photosAnswered, 104);
+  EXPECT_EQ(game.count(defaultFace), 1);
 }
 
 TEST(SocialMenuTest, TheDevelopmentButtonRaisesTheShownScoreAndAsksForASync) {

@@ -7,8 +7,19 @@
 namespace zumbalo::ui {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::string_view url = "https://photos.example/1";
-constexpr std::string_view gif = "GIF89a\x40\x01\x40\x01";
+constexpr std::string_view gif = "GIF89a\x64\x00\x64\x00"sv;
+constexpr std::size_t kib = 1024;
+
+/// The header of a GIF file of that size in pixels, and enough bytes after it to make up the length.
+std::string gifOf(int width, int height, std::size_t length = 10) {
+  std::string file = "GIF89a";
+  for (const int side : {width, height}) file += {static_cast<char>(side % 256), static_cast<char>(side / 256)};
+  file.resize(length);
+  return file;
+}
 
 struct PhotoTest : testing::Test {
   void answerWith(int status, std::string_view body) {
@@ -19,7 +30,8 @@ struct PhotoTest : testing::Test {
 
   test::Rig rig;
   engine::Rect face{rig.centre, {50, 50}};
-  Photo photo{rig.context, face, 0.5};
+  PhotoDownloads downloads{rig.context};
+  Photo photo{rig.context, downloads, face, 0.5};
 };
 
 TEST_F(PhotoTest, IsDownloadedOnceAndThenReplacesTheDefaultAtOnce) {
@@ -52,6 +64,38 @@ TEST_F(PhotoTest, TheDefaultStaysAndNothingIsWrittenWhenItCannotBeHad) {
     rig.step(2);
     EXPECT_TRUE(face.isVisible) << each.uid;
     EXPECT_EQ(rig.fakes.files.documents, before) << each.uid;
+  }
+}
+
+TEST_F(PhotoTest, APictureLargerThanASmallSquareOneIsRefusedAndTheDefaultStays) {
+  struct Case {
+    std::string_view what;
+    std::string file;
+    bool isShown;
+  };
+  const std::vector<Case> cases{{"100 by 100 in 48 KiB", gifOf(100, 100, 48 * kib), true},
+                                {"a byte too many", gifOf(100, 100, 48 * kib + 1), false},
+                                {"a pixel too wide", gifOf(101, 100), false},
+                                {"a house image's size", gifOf(4096, 2048), false},
+                                {"an 8 MiB picture", gifOf(100, 100, 8 << 20), false}};
+  int person = 0;
+  for (const Case& each : cases) {
+    const std::string uid = fmt::format("{}", ++person);
+    answerWith(200, each.file);
+    const int decodes = rig.fakes.textures.decodeCount;
+    photo.showPhoto(uid, url);
+    rig.step(2);
+    EXPECT_NE(face.isVisible, each.isShown) << each.what;
+    if (!each.isShown) {
+      EXPECT_EQ(rig.fakes.textures.decodeCount, decodes) << each.what << " was decoded";
+    }
+    EXPECT_EQ(rig.fakes.files.documents.contains(uid + ".gif"), each.isShown) << each.what;
+
+    // Nor is one that an earlier version kept.
+    rig.fakes.files.documents[uid + ".gif"] = each.file;
+    answerWith(404, "");
+    photo.showPhoto(uid, url);
+    EXPECT_NE(face.isVisible, each.isShown) << each.what;
   }
 }
 

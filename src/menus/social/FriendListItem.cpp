@@ -59,17 +59,23 @@ void FriendListItem::Plate::setColor(const Color& color) {
   face.gradient = engine::Gradient{color.towards(ink, footShade)};
 }
 
-FriendListItem::FriendListItem(shell::Context& services)
+FriendListItem::FriendListItem(shell::Context& services, ui::PhotoDownloads& photos)
     : HorizontalListItem(services),
       rankBkgr(group, {50, 30}, -106),
       rankTxt(group, context.font(typeface, 12), "", {}, {.x = -109, .anchor = anchors::right}),
       bkgr(group, {200, 40}, 0),
       frame(group, context.sprites.frame("social/pic-frame"), {.x = photoX}),
       photoGroup(group, {.x = photoX}),
+      photo(context, photos, defaultPhoto),
       nameTxt(group, context.font(typeface, 13), "", {}, {.x = textX, .y = -9, .anchor = anchors::left}),
       scoreTxt(group, context.font(typeface, 14), "", {}, {.x = textX, .y = 8, .anchor = anchors::left}) {
   frame.tint = {0.8, 0.8, 1};
   photoGroup.mask.image = context.image("Images/mask-social-pic.png");
+}
+
+void FriendListItem::hide() {
+  photo.clear();
+  HorizontalListItem::hide();
 }
 
 void FriendListItem::setRank(int rank) {

@@ -12,7 +12,10 @@ namespace zumbalo::menus {
 /// One person's row of the friends list: rank, photo, name and score.
 class FriendListItem : public ui::HorizontalListItem {
 public:
-  explicit FriendListItem(shell::Context& services);
+  FriendListItem(shell::Context& services, ui::PhotoDownloads& photos);
+
+  /// Lets go of its photo too, so that a row in the pool holds no picture and waits for none.
+  void hide() override;
 
   void setRank(int rank);
   /// A name that is too long for the row gets smaller, and then loses its end.
@@ -51,7 +54,7 @@ private:
   engine::Image frame;
   engine::Group photoGroup;
   DefaultFace defaultPhoto{context, photoGroup};
-  ui::Photo photo{context, defaultPhoto};
+  ui::Photo photo;
   engine::Text nameTxt;
   engine::Text scoreTxt;
 };

@@ -15,7 +15,8 @@ public:
   void showView(shell::ScoreKind view, bool isLoggedIn);
 
 private:
-  shell::Pool<FriendListItem> rows{0, context};
+  ui::PhotoDownloads photos{context};
+  shell::Pool<FriendListItem> rows{0, context, photos};
 };
 
 }  // namespace zumbalo::menus
