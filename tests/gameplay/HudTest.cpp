@@ -331,6 +331,7 @@ TEST_F(HudTest, PointsStackInTwoColumnsAndStartAgainAtTheBottom) {
 }
 
 TEST_F(HudTest, PointsThatAreUpTogetherNeverTouch) {
+  constexpr double space = 8;  // That of the font: side by side, two numbers closer than this read as one.
   struct Catch {
     int points;
     int framesAfter;  ///< Until the next catch.
@@ -363,7 +364,11 @@ TEST_F(HudTest, PointsThatAreUpTogetherNeverTouch) {
         mostUp = std::max(mostUp, shown.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
           for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            ASSERT_TRUE(shown[i].within(shown[j]).isEmpty()) << "catch of " << next.points << ", frame " << frame;
+            const engine::Bounds& a = shown[i];
+            const engine::Bounds& b = shown[j];
+            const bool isAbove = a.bottom <= b.top || b.bottom <= a.top;
+            const bool isASpaceAside = a.right + space <= b.left + 1e-9 || b.right + space <= a.left + 1e-9;
+            ASSERT_TRUE(isAbove || isASpaceAside) << "catch of " << next.points << ", frame " << frame;
           }
         }
       }

@@ -14,7 +14,9 @@ constexpr double outerColumn = 40;  // From the right edge.
 constexpr double innerColumn = 75;
 constexpr double rise = 50;
 constexpr auto chainTime = 500ms;
-constexpr double gap = 1;  // Between two pop-ups, at the least.
+// Between two pop-ups, at the least: side by side a space of their font, so that they read as two numbers.
+constexpr double xGap = 8;
+constexpr double yGap = 1;
 
 engine::Size sizeOf(const engine::Text& text) { return {text.width() * text.xScale, text.height() * text.yScale}; }
 
@@ -46,10 +48,10 @@ double PointsText::clearX(const Popup& fresh, engine::Vec2 slot) {
   const auto touches = [&](const Popup& other, double x) {
     const engine::Size otherSize = sizeOf(other.txt);
     const engine::Vec2 otherStart = other.placeIn(0ms);
-    if (std::abs(otherStart.x - x) >= (size.width + otherSize.width) / 2 + gap) return false;
+    if (std::abs(otherStart.x - x) >= (size.width + otherSize.width) / 2 + xGap) return false;
     // Older pop-ups end their rise first, so the new one's rise spans all that is left of the others' paths.
     for (engine::Millis risen = 0ms; risen <= RisingPopup::riseTime + engine::stepTime; risen += engine::stepTime) {
-      if (std::abs(other.placeIn(risen).y - rising(slot.y, risen)) < (size.height + otherSize.height) / 2 + gap) {
+      if (std::abs(other.placeIn(risen).y - rising(slot.y, risen)) < (size.height + otherSize.height) / 2 + yGap) {
         return true;
       }
     }
@@ -61,7 +63,7 @@ double PointsText::clearX(const Popup& fresh, engine::Vec2 slot) {
     moved = false;
     popups.forEachInUse([&](const Popup& other) {
       if (&other == &fresh || !touches(other, x)) return;
-      x = other.placeIn(0ms).x - (sizeOf(other.txt).width + size.width) / 2 - gap;
+      x = other.placeIn(0ms).x - (sizeOf(other.txt).width + size.width) / 2 - xGap;
       moved = true;
     });
   }
