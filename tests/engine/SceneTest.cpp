@@ -78,6 +78,32 @@ TEST_F(SceneTest, AContainerOpensFromItsAnchoredEdgeAndLeavesItsChildrenInPlace)
   EXPECT_FALSE(harness.sees("rect"));
 }
 
+TEST_F(SceneTest, OnlyWhatMeetsItsWindowIsDrawn) {
+  DrawList list;
+  const auto drawn = [&] {
+    harness.engine.draw(list, 1);
+    return list.vertices().size();
+  };
+  std::size_t aRow = 0;
+  {
+    const Rect probe{stage, {200, 40}, {}, {.x = 100, .y = 100}};
+    aRow = drawn();
+  }
+  // A list of a thousand rows, 50 apart, in a window that shows the third and a part of the fourth.
+  Container view{stage, {200, 70}, {.x = 100, .y = 100, .anchor = anchors::topLeft}};
+  Group content{view, {.y = -100}};
+  std::vector<std::unique_ptr<Rect>> rows;
+  for (int i = 0; i < 1000; ++i) {
+    rows.push_back(
+        std::make_unique<Rect>(content, Size{200, 40}, ShapeStyle{}, engine::Setup{.x = 100, .y = 25.0 + 50 * i}));
+  }
+  EXPECT_GE(drawn(), 2 * aRow);
+  EXPECT_LE(drawn(), 4 * aRow);
+  content.y = -25'000;
+  EXPECT_GE(drawn(), 2 * aRow) << "the rows that have come into the window";
+  EXPECT_LE(drawn(), 4 * aRow);
+}
+
 TEST_F(SceneTest, ABouncingSpriteShowsOneFrameAStepAndNoEndTwice) {
   Sequence run = sequenceOf(3);
   run.loopDirection = LoopDirection::Bounce;

@@ -5,6 +5,18 @@
 #include "engine/DrawList.h"
 
 namespace zumbalo::engine {
+namespace {
+
+/// Whether a picture, text or shape that lies there can show through the window. What it draws past its bounds, as a
+/// stroke or a glyph may, stays within half its size on each side. So a long list draws only the rows in its view.
+bool meetsWindow(const Bounds& drawn, const Bounds& window) {
+  const double xMore = drawn.width() / 2;
+  const double yMore = drawn.height() / 2;
+  return drawn.left - xMore < window.right && drawn.right + xMore > window.left && drawn.top - yMore < window.bottom &&
+         drawn.bottom + yMore > window.top;
+}
+
+}  // namespace
 
 Group::~Group() {
   for (Node* child : ordered) child->holder = nullptr;
@@ -66,10 +78,12 @@ void Group::draw(DrawList& list, const Transform& toScreen, double opacity) cons
 }
 
 void Group::drawChildren(DrawList& list, const Transform& toScreen, double opacity) const {
+  const Bounds& window = list.clipping().window;
   for (const Node* child : ordered) {
-    if (child->isVisible && child->alpha > 0) {
-      child->draw(list, toScreen * child->toParent(), opacity * std::min(child->alpha, 1.0));
-    }
+    if (!child->isVisible || child->alpha <= 0) continue;
+    const Transform toChild = toScreen * child->toParent();
+    if (child->asGroup() == nullptr && !meetsWindow(toChild(child->localBounds()), window)) continue;
+    child->draw(list, toChild, opacity * std::min(child->alpha, 1.0));
   }
 }
 
