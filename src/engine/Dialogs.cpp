@@ -1,5 +1,7 @@
 #include "engine/Dialogs.h"
 
+#include <algorithm>
+
 #include "engine/scene/Shape.h"
 #include "engine/scene/Text.h"
 #include "engine/time/Clock.h"
@@ -55,13 +57,16 @@ public:
     screen.onTouch(swallowTouch);
     title.y = margin;
     message.y = options.title.empty() ? margin : title.y + title.height() + gap / 2;
-    const double buttonsTop = message.y + (options.message.empty() ? 0 : message.height()) + margin;
+    // A long message shrinks into what the screen leaves it, so that the buttons keep their size.
+    const double messageRoom = owner.screen.height - 2 * margin - message.y - buttonHeight - 2 * margin;
+    if (message.height() > messageRoom) message.fitBox({textWidth, std::max(messageRoom, gap)});
+    const double buttonsTop = message.y + (options.message.empty() ? 0 : message.height() * message.yScale) + margin;
     addButtons(owner, options.buttons, buttonsTop + buttonHeight / 2);
 
     const Size size{textWidth + 2 * margin, buttonsTop + buttonHeight + margin};
     panel.emplace(group, size, panelStyle, Setup{.anchor = anchors::top});
     panel->toBack();
-    // However long the message, the buttons stay on the screen.
+    // However long the title, the buttons stay on the screen.
     group.setScale(std::min(1.0, (owner.screen.height - margin) / size.height));
   }
 

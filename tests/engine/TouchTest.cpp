@@ -117,5 +117,21 @@ TEST_F(TouchTest, AlertsComeOneAtATimeAndTakeEveryTouch) {
   EXPECT_EQ(press(), "screen ");
 }
 
+TEST_F(TouchTest, ALongAlertShrinksItsMessageAndKeepsItsButtons) {
+  std::string message;
+  for (int i = 0; i < 300; ++i) message += "Much news. ";
+  const auto alert = engine.dialogs.showAlert({"News", message, {"Later", "Read"}}, [](int) {});
+  for (const char* button : {"Later", "Read"}) {
+    const Bounds shown = harness.find(button).value().bounds;
+    EXPECT_GT(shown.height(), 10) << button;
+  }
+  const Bounds screen = Bounds::at({}, engine.screen.content);
+  for (const Thing& thing : harness.look()) {
+    if (thing.name != "rect") {
+      EXPECT_EQ(thing.bounds.within(screen), thing.bounds) << thing.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zumbalo::engine
