@@ -57,10 +57,10 @@ public:
     screen.onTouch(swallowTouch);
     title.y = margin;
     message.y = options.title.empty() ? margin : title.y + title.height() + gap / 2;
-    // A long message shrinks into what the screen leaves it, so that the buttons keep their size.
-    const double messageRoom = owner.screen.height - 2 * margin - message.y - buttonHeight - 2 * margin;
+    // A long message shrinks into what the screen leaves it beside the title and the buttons, which keep their size.
+    const double messageRoom = owner.screen.height - margin - (message.y + margin + buttonHeight + margin);
     if (message.height() > messageRoom) message.fitBox({textWidth, std::max(messageRoom, gap)});
-    const double buttonsTop = message.y + (options.message.empty() ? 0 : message.height() * message.yScale) + margin;
+    const double buttonsTop = message.y + (options.message.empty() ? 0 : message.scaledSize().height) + margin;
     addButtons(owner, options.buttons, buttonsTop + buttonHeight / 2);
 
     const Size size{textWidth + 2 * margin, buttonsTop + buttonHeight + margin};

@@ -48,6 +48,8 @@ public:
   /// Its size before its own scale and rotation.
   double width() const { return localBounds().width(); }
   double height() const { return localBounds().height(); }
+  /// Its size after its own scale.
+  Size scaledSize() const { return {width() * xScale, height() * yScale}; }
   /// Where it is drawn, in content units from the top left.
   Bounds contentBounds() const { return toContent()(localBounds()); }
   Vec2 localToContent(Vec2 point) const { return toContent()(point); }

@@ -1,6 +1,5 @@
 #include "gameplay/hud/PointsText.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace zumbalo::gameplay {
@@ -17,12 +16,6 @@ constexpr auto chainTime = 500ms;
 // Between two pop-ups, at the least: side by side a space of their font, so that they read as two numbers.
 constexpr double xGap = 8;
 constexpr double yGap = 1;
-
-engine::Size sizeOf(const engine::Text& text) { return {text.width() * text.xScale, text.height() * text.yScale}; }
-
-double rising(double from, engine::Millis risen) {
-  return from - rise * engine::ease::outBack(std::min(risen / RisingPopup::riseTime, 1.0));
-}
 
 }  // namespace
 
@@ -44,14 +37,15 @@ void PointsText::show(std::int64_t points) {
 }
 
 double PointsText::clearX(const Popup& fresh, engine::Vec2 slot) {
-  const engine::Size size = sizeOf(fresh.txt);
+  const engine::Size size = fresh.txt.scaledSize();
   const auto touches = [&](const Popup& other, double x) {
-    const engine::Size otherSize = sizeOf(other.txt);
+    const engine::Size otherSize = other.txt.scaledSize();
     const engine::Vec2 otherStart = other.placeIn(0ms);
     if (std::abs(otherStart.x - x) >= (size.width + otherSize.width) / 2 + xGap) return false;
     // Older pop-ups end their rise first, so the new one's rise spans all that is left of the others' paths.
     for (engine::Millis risen = 0ms; risen <= RisingPopup::riseTime + engine::stepTime; risen += engine::stepTime) {
-      if (std::abs(other.placeIn(risen).y - rising(slot.y, risen)) < (size.height + otherSize.height) / 2 + yGap) {
+      if (std::abs(other.placeIn(risen).y - RisingPopup::risenY(slot.y, rise, risen)) <
+          (size.height + otherSize.height) / 2 + yGap) {
         return true;
       }
     }
@@ -63,7 +57,7 @@ double PointsText::clearX(const Popup& fresh, engine::Vec2 slot) {
     moved = false;
     popups.forEachInUse([&](const Popup& other) {
       if (&other == &fresh || !touches(other, x)) return;
-      x = other.placeIn(0ms).x - (sizeOf(other.txt).width + size.width) / 2 - xGap;
+      x = other.placeIn(0ms).x - (other.txt.scaledSize().width + size.width) / 2 - xGap;
       moved = true;
     });
   }

@@ -35,7 +35,11 @@ void RisingPopup::resume() {
 
 engine::Vec2 RisingPopup::placeIn(engine::Millis later) const {
   const engine::Millis risen = pausedAt.value_or(clock.now()) - riseStart + later;
-  return {start.x, start.y - height * engine::ease::outBack(std::min(risen / riseTime, 1.0))};
+  return {start.x, risenY(start.y, height, risen)};
+}
+
+double RisingPopup::risenY(double from, double height, engine::Millis risen) {
+  return from - height * engine::ease::outBack(std::min(risen / riseTime, 1.0));
 }
 
 void RisingPopup::animOut() {

@@ -23,6 +23,8 @@ public:
 
   /// Where its rise will have brought it after `later` more of play.
   engine::Vec2 placeIn(engine::Millis later) const;
+  /// The y at which a rise of `height` from `from` stands after `risen`.
+  static double risenY(double from, double height, engine::Millis risen);
 
   static constexpr engine::Millis riseTime = 350ms;
 

@@ -23,7 +23,7 @@ void BuyButton::setCost(const shell::Cost& cost) {
   caption.setNumber(cost.value);
   caption.fitWidth(priceRoom);
   // The two are centred as a pair.
-  currency.x = -(caption.width() * caption.xScale + gap) / 2;
+  currency.x = -(caption.scaledSize().width + gap) / 2;
   caption.x = (currency.width() + gap) / 2;
 }
 

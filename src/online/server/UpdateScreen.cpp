@@ -27,7 +27,7 @@ UpdateScreen::UpdateScreen(shell::Context& context, const shell::StartNotice& no
       fade(context.clock.tween(group).wait(fadeDelay).to({.alpha = 1}, fadeTime)) {
   const shell::Globals& globals = context.globals;
   message.fitBox({messageWidth * globals.dW, globals.sH / 2 + messageFoot - messageTop});
-  message.y = std::min(0.0, messageFoot - message.height() * message.yScale / 2);
+  message.y = std::min(0.0, messageFoot - message.scaledSize().height / 2);
   button.onPress([&context, link = notice.storeLink] { context.openUrl(link); });
   button.show();
 }

@@ -12,7 +12,7 @@ public:
 
   /// Wraps and shrinks a word too long for the room, which is then its size.
   void fitBox(engine::Size room);
-  engine::Size size() const { return {front.width() * front.xScale, front.height() * front.yScale}; }
+  engine::Size size() const { return front.scaledSize(); }
 
 private:
   engine::Text shadow;
