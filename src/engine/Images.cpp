@@ -39,7 +39,8 @@ std::vector<FrameRef> Images::loadSheet(std::string_view path, Size sheetSize, s
 
 Images::Variant Images::bestVariant(std::string_view path, const ImageOptions& options) {
   const std::size_t extension = std::min(path.rfind('.'), path.size());
-  for (int scale = imageScale; scale >= 1; scale /= 2) {
+  const int largest = options.folder == Folder::Resources ? imageScale : 1;
+  for (int scale = largest; scale >= 1; scale /= 2) {
     const std::string name = std::string{path}.insert(extension, imageSuffixFor(scale));
     if (auto found = texture(name, options)) return {std::move(found), scale};
   }

@@ -14,6 +14,8 @@ namespace zumbalo::engine {
 
 struct ImageOptions {
   std::optional<Size> size;  ///< In content units. Unset: the size of the plain file in pixels.
+  /// Only the resources have "@2x" and "@4x" files. A file among the documents is read as it is named, since "ann@2x"
+  /// there may be a picture of its own.
   Folder folder = Folder::Resources;
   std::size_t maxBytes = Files::defaultMaxBytes;  ///< A longer file is no image.
   /// A picture of more pixels is no image. It is refused by its header, before it takes the memory.
@@ -28,7 +30,7 @@ struct SheetFrame {
   std::optional<Bounds> source;
 };
 
-/// Loads pictures from files, taking the "@2x" or "@4x" file where the screen calls for it and there is one.
+/// Loads pictures from files, taking the "@2x" or "@4x" resource where the screen calls for it and there is one.
 class Images {
 public:
   Images(const Files& folders, Textures& decoder, int screenImageScale);

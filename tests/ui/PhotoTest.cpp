@@ -99,6 +99,27 @@ TEST_F(PhotoTest, APictureLargerThanASmallSquareOneIsRefusedAndTheDefaultStays) 
   }
 }
 
+TEST_F(PhotoTest, ADownloadedPictureIsReadFromItsOwnFileAloneWhileAResourceTakesTheScreensFile) {
+  ASSERT_EQ(rig.engine.screen.imageSuffix(), "@2x");
+  rig.fakes.files.documents["ann.gif"] = gifOf(100, 100);
+  rig.fakes.files.documents["ann@2x.gif"] = gifOf(60, 60);  // The photo of a friend whose uid is "ann@2x".
+
+  engine::FrameRef ann = loadDownloaded(rig.context, "ann.gif");
+  ASSERT_NE(ann, nullptr);
+  EXPECT_EQ(ann->size.width, 100);
+  EXPECT_EQ(ann->texture->size().width, 100);
+  rig.fakes.files.documents.erase("ann.gif");
+  ann.reset();
+  EXPECT_EQ(loadDownloaded(rig.context, "ann.gif"), nullptr);
+
+  rig.fakes.files.resources["Images/ann.gif"] = gifOf(100, 100);
+  rig.fakes.files.resources["Images/ann@2x.gif"] = gifOf(200, 200);
+  const engine::FrameRef resource = rig.engine.images.load("Images/ann.gif");
+  ASSERT_NE(resource, nullptr);
+  EXPECT_EQ(resource->size.width, 100);
+  EXPECT_EQ(resource->texture->size().width, 200);
+}
+
 TEST_F(PhotoTest, ALateDownloadNeverShowsOnTheNextPlayer) {
   answerWith(200, gif);
   photo.showPhoto("ann", url);
