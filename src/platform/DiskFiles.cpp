@@ -1,6 +1,7 @@
 #include "platform/DiskFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -39,6 +40,8 @@ public:
       : descriptor(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, newFileMode)) {
     if (descriptor < 0) fail("open");
   }
+  /// Takes over a descriptor that is open already.
+  explicit OpenFile(int open) : descriptor(open) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -63,6 +66,30 @@ struct LockedFolder : OpenFile {
     return folder;
   }
 };
+
+/// Removes what stands at a draft's place, if it can: a file or a link (never what it leads to), or an empty folder.
+void clearPlaceOf(const fs::path& draft) {
+  if (::unlink(draft.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) ::rmdir(draft.c_str());
+}
+
+/// A new file, empty and named by nothing else, beside `path`: "path.tmp" when that place can be cleared, and
+/// otherwise one of a name of its own. So a leftover there never stops a save, and no link leads the draft out of
+/// its folder. `draft` is set to its name; the result is its descriptor.
+int newDraft(const fs::path& path, fs::path& draft) {
+  draft = fs::path{path} += ".tmp";
+  clearPlaceOf(draft);
+  const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newFileMode);
+  if (file >= 0) return file;
+  if (errno != EEXIST) fail("open");
+
+  constexpr int endingLength = 4;
+  std::string aside = (fs::path{path} += ".XXXXXX.tmp").string();
+  const int asideFile = ::mkostemps(aside.data(), endingLength, O_CLOEXEC);
+  if (asideFile < 0) fail("open");
+  draft = aside;
+  ::fchmod(asideFile, newFileMode);  // Else it is for its owner alone, which does no harm.
+  return asideFile;
+}
 
 std::string readAll(const fs::path& path, std::size_t maxBytes) {
   const OpenFile file{path, O_RDONLY};
@@ -136,9 +163,9 @@ void DiskFiles::writeAll(int file, std::string_view bytes) const {
 
 void DiskFiles::replace(const fs::path& path, std::string_view bytes) const {
   const LockedFolder folder{path};
-  const fs::path draft = fs::path{path} += ".tmp";
+  fs::path draft;
   try {
-    OpenFile file{draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW};
+    OpenFile file{newDraft(path, draft)};
     writeAll(file.get(), bytes);
     if (calls.fsync(file.get()) != 0) fail("fsync");
     if (calls.close(file.release()) != 0) fail("close");

@@ -1,7 +1,9 @@
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/SeededRandom.h"
 #include "platform/DiskFiles.h"
@@ -44,10 +46,49 @@ TEST_F(Disk, AFailureAtAnyStepOfASaveIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(read("user").bytes, "the old record") << step;
     EXPECT_FALSE(files.exists(Folder::Documents, "user.tmp")) << step;
   }
+}
 
-  std::filesystem::create_directory(folders.documents / "user.tmp");
-  EXPECT_TRUE(files.write("user", "the new record")) << "open";
-  EXPECT_EQ(read("user").bytes, "the old record");
+TEST_F(Disk, NothingLeftAtTheDraftsPlaceStopsASaveOrLeadsItOutOfItsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path draft = folders.documents / "user.tmp";
+  const fs::path outside = scratch.path / "outside";
+  const fs::path nowhere = scratch.path / "nowhere";
+  const std::map<std::string, std::function<void()>> leftovers{
+      {"a file", [&] { scratch.write("new/documents/user.tmp", "half a rec"); }},
+      {"a hard link to a file outside", [&] { fs::create_hard_link(outside, draft); }},
+      {"a link to a file outside", [&] { fs::create_symlink(outside, draft); }},
+      {"a link to nowhere outside", [&] { fs::create_symlink(nowhere, draft); }},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0); }},
+      {"an empty folder", [&] { fs::create_directory(draft); }},
+      {"a folder with a file in it", [&] {
+         fs::create_directory(draft);
+         scratch.write("new/documents/user.tmp/note", "a note");
+       }}};
+  scratch.write("outside", "kept");
+
+  for (const auto& [what, leave] : leftovers) {
+    ASSERT_FALSE(files.write("user", "the old record"));
+    leave();
+    for (const std::string_view record : {"the new record", "a newer one"}) {
+      EXPECT_FALSE(files.write("user", record)) << what;
+      EXPECT_EQ(read("user").bytes, record) << what;
+    }
+    EXPECT_EQ(scratch.read("outside"), "kept") << what;
+    EXPECT_FALSE(fs::exists(nowhere)) << what;
+
+    std::set<std::string> names;
+    for (const fs::directory_entry& each : fs::directory_iterator(folders.documents)) {
+      names.insert(each.path().filename());
+    }
+    const bool isStillThere = what == "a folder with a file in it";
+    const std::set<std::string> expected =
+        isStillThere ? std::set<std::string>{"user", "user.tmp"} : std::set<std::string>{"user"};
+    EXPECT_EQ(names, expected) << what;
+    if (isStillThere) {
+      EXPECT_EQ(scratch.read("new/documents/user.tmp/note"), "a note");
+    }
+    fs::remove_all(draft);
+  }
 }
 
 TEST_F(Disk, ASaveReachesTheDiskBeforeTheRenameAndTheRenameAfter) {
