@@ -44,7 +44,7 @@ TEST(RewardsTest, AVideoIsCreditedOnceFromThePanelOrThePopup) {
     RewardsMachine machine;
     Visit game{machine};
     if (offer == popupVideo) game.press(bonusButton);
-    watch(game, offer, "You have recieved +3 diamond(s)!");
+    watch(game, offer, "You have received +3 diamond(s)!");
 
     EXPECT_EQ(machine.savedUser()["hardCurrency"], 13);
     EXPECT_EQ(machine.savedUser()["softCurrency"], 100);
@@ -87,9 +87,9 @@ TEST(RewardsTest, ThePanelsRewardIsReducedForAWhileAfterTheFirstVideoAlone) {
   RewardsMachine machine;
   Visit game{machine};
   game.press(bonusButton);
-  watch(game, popupVideo, "You have recieved +3 diamond(s)!");
+  watch(game, popupVideo, "You have received +3 diamond(s)!");
   const std::int64_t first = machine.savedUser()["vungleTimeout"];
-  watch(game, popupVideo, "You have recieved +3 diamond(s)!");
+  watch(game, popupVideo, "You have received +3 diamond(s)!");
   EXPECT_EQ(machine.savedUser()["vungleTimeout"], first);
   game.press("menus/btn-quit");
 
@@ -105,11 +105,11 @@ TEST(RewardsTest, ThePanelsRewardIsReducedForAWhileAfterTheFirstVideoAlone) {
 TEST(RewardsTest, ThePanelRestsItsVideoUntilItIsShownAgain) {
   RewardsMachine machine;
   Visit game{machine};
-  watch(game, panelVideo, "You have recieved +3 diamond(s)!");
+  watch(game, panelVideo, "You have received +3 diamond(s)!");
   game.press(panelVideo);
   EXPECT_TRUE(game.sees("Ad Error / Unavailable!"));
   for (const char* button : {"OK", "menus/btn-play-etc", "menus/btn-back"}) game.press(button);
-  watch(game, panelVideo, "You have recieved +40 rings!");
+  watch(game, panelVideo, "You have received +40 rings!");
 }
 
 TEST(RewardsTest, WhatIsSwitchedOffSaysSoAndPaysNothing) {

@@ -86,6 +86,21 @@ TEST(Login, ThatFailsSaysSo) {
   EXPECT_FALSE(rig.engine.dialogs.isBusy());
 }
 
+TEST(Login, AsksBeforeItAsksTheNetworkForTheFriendsList) {
+  Rig rig;
+  ScriptedNetwork network;
+  const online::Facebook facebook(rig.context, network);
+  rig.context.app.send(online::ConnectFacebook{});
+  network.answer({.outcome = engine::LoginAnswer::Outcome::LoggedIn, .token = "first"});
+  EXPECT_TRUE(network.asked.empty());
+  EXPECT_TRUE(rig.sees("View Friends' Scores"));
+  EXPECT_TRUE(
+      rig.sees("To see your friends' scores, you must also grant Zumbalo access to your friends list. "
+               "Do it now?"));
+  ASSERT_TRUE(rig.tap("OK"));
+  EXPECT_THAT(network.asked, testing::ElementsAre("user_friends"));
+}
+
 TEST(Login, InOneStepKeepsARecordOfItsOwn) {
   Machine machine;
   ScriptedNetwork network;

@@ -46,7 +46,7 @@ void Rewards::endVideo(bool isWatched) {
   }
   credit(*reward);
   context.engine.dialogs.showAlert({.title = "Thanks for Watching!",
-                                    .message = fmt::format("You have recieved +{} {}!", reward->value.value_or(0),
+                                    .message = fmt::format("You have received +{} {}!", reward->value.value_or(0),
                                                            reward->type == CostType::Soft ? "rings" : "diamond(s)")});
 }
 

@@ -25,8 +25,8 @@ void Facebook::onLoginError() {
 void Facebook::askForFriends() {
   constexpr int okButton = 2;
   const engine::AlertOptions alert{
-      .title = "View Friend's Scores",
-      .message = "To see your friend's scores, you must also grant Zumbalo access to your firends list. Do it now?",
+      .title = "View Friends' Scores",
+      .message = "To see your friends' scores, you must also grant Zumbalo access to your friends list. Do it now?",
       .buttons = {"Cancel", "OK"}};
   question = context.engine.dialogs.showAlert(alert, [this](int button) {
     if (button == okButton) {
