@@ -37,29 +37,67 @@ std::vector<FrameRef> Images::loadSheet(std::string_view path, Size sheetSize, s
   return sheet;
 }
 
-Images::Variant Images::bestVariant(std::string_view path, const ImageOptions& options) {
+std::optional<Size> Images::measure(const ImageFile& file) {
+  for (const auto& [name, scale] : variantsOf(file.path, file.options.folder)) {
+    if (const std::optional<Size> pixels = pixelsOf(name, file.options)) {
+      return file.options.size.value_or(Size{pixels->width / scale, pixels->height / scale});
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, int>> Images::variantsOf(std::string_view path, Folder folder) const {
   const std::size_t extension = std::min(path.rfind('.'), path.size());
-  const int largest = options.folder == Folder::Resources ? imageScale : 1;
-  for (int scale = largest; scale >= 1; scale /= 2) {
-    const std::string name = std::string{path}.insert(extension, imageSuffixFor(scale));
+  std::vector<std::pair<std::string, int>> variants;
+  for (int scale = folder == Folder::Resources ? imageScale : 1; scale >= 1; scale /= 2) {
+    variants.emplace_back(std::string{path}.insert(extension, imageSuffixFor(scale)), scale);
+  }
+  return variants;
+}
+
+Images::Variant Images::bestVariant(std::string_view path, const ImageOptions& options) {
+  for (auto& [name, scale] : variantsOf(path, options.folder)) {
     if (auto found = texture(name, options)) return {std::move(found), scale};
   }
   return {};
 }
 
+namespace {
+
+bool isTooLarge(Size pixels, const ImageOptions& options) { return pixels.width * pixels.height > options.maxPixels; }
+
+}  // namespace
+
 std::shared_ptr<const Texture> Images::texture(const std::string& path, const ImageOptions& options) {
-  const auto isTooLarge = [&options](Size pixels) { return pixels.width * pixels.height > options.maxPixels; };
-  if (const auto known = loaded.find({options.folder, path}); known != loaded.end() && !known->second.expired()) {
-    std::shared_ptr<const Texture> texture = known->second.lock();
-    return isTooLarge(texture->size()) ? nullptr : texture;
+  if (std::shared_ptr<const Texture> known = alive(path, options.folder)) {
+    return isTooLarge(known->size(), options) ? nullptr : known;
   }
-  const FileContent file = files.read(options.folder, path, options.maxBytes);
-  if (file.error) return nullptr;
-  const std::optional<Size> pixels = textures.measure(file.bytes);
-  if (!pixels || isTooLarge(*pixels)) return nullptr;
-  std::shared_ptr<const Texture> decoded = textures.decode(file.bytes);
+  const std::optional<std::string> bytes = pictureBytes(path, options);
+  if (!bytes) return nullptr;
+  std::shared_ptr<const Texture> decoded = textures.decode(*bytes);
   loaded[{options.folder, path}] = decoded;
   return decoded;
+}
+
+std::optional<Size> Images::pixelsOf(const std::string& path, const ImageOptions& options) const {
+  if (const std::shared_ptr<const Texture> known = alive(path, options.folder)) {
+    return isTooLarge(known->size(), options) ? std::nullopt : std::optional{known->size()};
+  }
+  const std::optional<std::string> bytes = pictureBytes(path, options);
+  return bytes ? textures.measure(*bytes) : std::nullopt;
+}
+
+std::shared_ptr<const Texture> Images::alive(const std::string& path, Folder folder) const {
+  const auto known = loaded.find({folder, path});
+  return known != loaded.end() ? known->second.lock() : nullptr;
+}
+
+std::optional<std::string> Images::pictureBytes(const std::string& path, const ImageOptions& options) const {
+  FileContent file = files.read(options.folder, path, options.maxBytes);
+  if (file.error) return std::nullopt;
+  const std::optional<Size> pixels = textures.measure(file.bytes);
+  if (!pixels || isTooLarge(*pixels, options)) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 }  // namespace zumbalo::engine

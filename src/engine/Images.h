@@ -22,6 +22,12 @@ struct ImageOptions {
   double maxPixels = std::numeric_limits<double>::infinity();
 };
 
+/// A picture file, and how it is to be read.
+struct ImageFile {
+  std::string path;
+  ImageOptions options;
+};
+
 /// Where a frame lies on its sheet, in pixels of the plain file.
 struct SheetFrame {
   std::string name;
@@ -37,6 +43,11 @@ public:
 
   /// Null when there is no such file, or it is no image.
   FrameRef load(std::string_view path, const ImageOptions& options = {});
+  FrameRef load(const ImageFile& file) { return load(file.path, file.options); }
+
+  /// The size that `load` would give the picture, read from its file's header alone, so that it costs no pixels.
+  /// Nothing when there is no such file or its header is no image's, or tells of too many pixels.
+  std::optional<Size> measure(const ImageFile& file);
 
   /// The frames of a sheet among the resources, in the order given. Empty when the image can't be loaded.
   std::vector<FrameRef> loadSheet(std::string_view path, Size sheetSize, std::span<const SheetFrame> frames);
@@ -47,8 +58,15 @@ private:
     int scale = 1;
   };
 
+  /// The file for this screen, if it is there, and otherwise the next smaller: each name with its scale.
+  std::vector<std::pair<std::string, int>> variantsOf(std::string_view path, Folder folder) const;
   Variant bestVariant(std::string_view path, const ImageOptions& options);
   std::shared_ptr<const Texture> texture(const std::string& path, const ImageOptions& options);
+  std::optional<Size> pixelsOf(const std::string& path, const ImageOptions& options) const;
+  /// A texture of that file that is still in use somewhere.
+  std::shared_ptr<const Texture> alive(const std::string& path, Folder folder) const;
+  /// The file's bytes, when its header is a picture's of no more pixels than allowed.
+  std::optional<std::string> pictureBytes(const std::string& path, const ImageOptions& options) const;
 
   const Files& files;
   Textures& textures;

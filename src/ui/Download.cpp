@@ -41,12 +41,20 @@ bool isPlainImageName(std::string_view name) {
   return std::ranges::any_of(imageEndings, [&lower](std::string_view ending) { return lower.ends_with(ending); });
 }
 
+std::optional<engine::ImageFile> downloadedFile(std::string_view filename, std::optional<engine::Size> size,
+                                                const DownloadLimits& limits) {
+  if (!isPlainImageName(filename)) return std::nullopt;
+  return engine::ImageFile{.path = std::string{filename},
+                           .options = {.size = size,
+                                       .folder = engine::Folder::Documents,
+                                       .maxBytes = limits.maxBytes,
+                                       .maxPixels = limits.maxPixels}};
+}
+
 engine::FrameRef loadDownloaded(shell::Context& context, std::string_view filename, std::optional<engine::Size> size,
                                 const DownloadLimits& limits) {
-  if (!isPlainImageName(filename)) return nullptr;
-  return context.engine.images.load(
-      filename,
-      {.size = size, .folder = engine::Folder::Documents, .maxBytes = limits.maxBytes, .maxPixels = limits.maxPixels});
+  const std::optional<engine::ImageFile> file = downloadedFile(filename, size, limits);
+  return file ? context.engine.images.load(*file) : nullptr;
 }
 
 Download::Download(shell::Context& context, std::string url, std::string filename, std::function<void(bool)> onDone,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Images.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Frame.h"
 #include "engine/time/Task.h"
@@ -24,6 +25,11 @@ struct DownloadLimits {
 /// Whether a name from outside may name a picture: it has no folder in it and ends as a PNG, JPEG or GIF file does,
 /// which no file of the game's own in the documents folder does.
 bool isPlainImageName(std::string_view name);
+
+/// Where a picture that was downloaded earlier lies, and how it is read: from exactly its own file, within the limits.
+/// Nothing when the name is not plain.
+std::optional<engine::ImageFile> downloadedFile(std::string_view filename, std::optional<engine::Size> size = {},
+                                                const DownloadLimits& limits = {});
 
 /// A picture that was downloaded earlier. Null when there is none within the limits, or the name is not plain.
 engine::FrameRef loadDownloaded(shell::Context& context, std::string_view filename,

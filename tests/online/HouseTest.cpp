@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "online/Services.h"
@@ -75,6 +77,74 @@ TEST_F(House, NothingButAPictureUnderAPlainNameReachesTheDisk) {
   }
   EXPECT_EQ(machine.files.documents, before);
   EXPECT_FALSE(interstitial.animScaleIn(showing()));
+}
+
+TEST_F(House, ADownloadedImageIsReadFromItsOwnFileAlone) {
+  machine.files.documents["s.gif"] = picture;
+  machine.files.documents["s@2x.gif"] = std::string{"GIF89a\x2c\x01\x64\x00", 10};  // 300 by 100.
+  EXPECT_TRUE(fetch(banners, {.imgURL = ".ads.test/s.gif", .filename = "s.gif", .staticRes = true}));
+  EXPECT_EQ(banners.getCached("s.gif")->width(), 200);
+  EXPECT_TRUE(machine.http.requests.empty());
+}
+
+TEST_F(House, ACachedInterstitialHoldsItsPixelsOnlyWhileItIsShown) {
+  constexpr int count = 32;
+  constexpr double pixels = 4096.0 * 2048;
+  const std::string large{"GIF89a\x00\x10\x00\x08", 10};
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) {
+    names.push_back(fmt::format("house{}.gif", i));
+    machine.files.documents[names.back()] = large;  // Fetched at an earlier launch.
+  }
+  const double atlases = machine.textures.pixelsAlive();
+  const int decodes = machine.textures.decodeCount;
+  for (const std::string& name : names) {
+    EXPECT_TRUE(fetch(interstitial, {.imgURL = ".ads.test/" + name, .filename = name, .width = 480, .height = 240}));
+  }
+  EXPECT_TRUE(machine.http.requests.empty());
+  EXPECT_EQ(interstitial.totalCached(), count);
+  EXPECT_EQ(machine.textures.decodeCount, decodes);
+  EXPECT_EQ(machine.textures.pixelsAlive(), atlases);
+
+  std::set<std::string> seen;
+  for (int show = 0; show < 40; ++show) {
+    ASSERT_TRUE(interstitial.animScaleIn(showing()));
+    app.wait(500ms);
+    const std::vector<engine::Thing> things = app.look();
+    const auto shown = std::ranges::find_if(things, [](const auto& thing) { return thing.name.starts_with("house"); });
+    ASSERT_NE(shown, things.end());
+    EXPECT_EQ(shown->bounds.width(), 480);
+    seen.insert(shown->name);
+    EXPECT_EQ(machine.textures.pixelsAlive(), atlases + pixels);
+    app.tapAt({10, 300});
+    app.wait(500ms);
+    EXPECT_EQ(machine.textures.pixelsAlive(), atlases);
+  }
+  EXPECT_GT(seen.size(), 10);  // Each is picked at random.
+  EXPECT_EQ(interstitial.totalCached(), count);
+}
+
+TEST_F(House, AnInterstitialWhoseFileHasGoneBadGivesWayToAnother) {
+  for (const char* name : {"a.gif", "b.gif"}) {
+    machine.files.documents[name] = picture;
+    EXPECT_TRUE(fetch(interstitial, {.filename = name, .width = 300, .height = 150}));
+  }
+  machine.files.documents["a.gif"] = "<html>Sorry";
+  machine.files.documents["b.gif"] = "<html>Sorry";
+  EXPECT_FALSE(interstitial.animScaleIn(showing()));
+  EXPECT_EQ(interstitial.totalCached(), 0);
+
+  for (const char* name : {"a.gif", "b.gif"}) {
+    machine.files.documents[name] = picture;
+    EXPECT_TRUE(fetch(interstitial, {.filename = name, .width = 300, .height = 150}));
+  }
+  machine.files.documents.erase("b.gif");
+  for (int show = 0; show < 4; ++show) {
+    ASSERT_TRUE(interstitial.animScaleIn(showing()));
+    EXPECT_TRUE(app.sees("a.gif"));
+    interstitial.hide();
+  }
+  EXPECT_EQ(interstitial.totalCached(), 1);
 }
 
 TEST_F(House, ABannerTappedTwiceOpensItsLinkOnceAndMayGoWhilePressed) {

@@ -43,7 +43,18 @@ int FakeLog::count(std::string_view text) const {
 std::shared_ptr<const engine::Texture> FakeTextures::decode(std::string_view bytes) {
   ++decodeCount;
   const std::optional<engine::Size> size = measure(bytes);
-  return size ? std::make_shared<SizedTexture>(*size) : nullptr;
+  if (!size) return nullptr;
+  auto texture = std::make_shared<SizedTexture>(*size);
+  made.emplace_back(texture);
+  return texture;
+}
+
+double FakeTextures::pixelsAlive() const {
+  double pixels = 0;
+  for (const auto& each : made) {
+    if (const auto texture = each.lock()) pixels += texture->size().width * texture->size().height;
+  }
+  return pixels;
 }
 
 std::optional<engine::Size> FakeTextures::measure(std::string_view bytes) const {

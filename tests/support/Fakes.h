@@ -23,9 +23,12 @@ struct FakeTextures : engine::Textures {
   std::shared_ptr<const engine::Texture> decode(std::string_view bytes) override;
   std::optional<engine::Size> measure(std::string_view bytes) const override;
   std::size_t bytesInUse() const override { return bytesReported; }
+  /// Of the textures that it made and that are still in use.
+  double pixelsAlive() const;
 
   std::size_t bytesReported = 0;
   int decodeCount = 0;
+  std::vector<std::weak_ptr<const engine::Texture>> made;
 };
 
 /// Every character is half an em wide, and every line 1.2 em high.

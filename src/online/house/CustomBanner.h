@@ -4,10 +4,11 @@
 
 namespace zumbalo::online {
 
-/// House images as banners: each opens its link when tapped. Whoever asks for them places and shows them.
+/// House images as banners: each opens its link when tapped. Whoever asks for them places and shows them as they come,
+/// a few at a time.
 class CustomBanner : public ImageDownloader {
 public:
-  using ImageDownloader::ImageDownloader;
+  explicit CustomBanner(shell::Context& services) : ImageDownloader(services, Pixels::WhileCached) {}
 
   void clearCached() override;
 

@@ -13,7 +13,7 @@ constexpr double closeBtnMargin = 18;
 }  // namespace
 
 CustomInterstitial::CustomInterstitial(shell::Context& services)
-    : ImageDownloader(services),
+    : ImageDownloader(services, Pixels::WhileTaken),
       group(services.engine.stage, engine::hidden),
       screen(group, {services.globals.dW + 50, services.globals.dH + 100}, {.fill = engine::colors::dim}),
       closeBtn(services, group) {
@@ -22,7 +22,7 @@ CustomInterstitial::CustomInterstitial(shell::Context& services)
 }
 
 bool CustomInterstitial::showAd(Showing showing, const engine::Pose& pose) {
-  HouseImage* image = activeAd == nullptr ? getCached(showing.filename) : nullptr;
+  HouseImage* image = activeAd == nullptr ? takeCached(showing.filename) : nullptr;
   if (image == nullptr) return false;
 
   activeAd = image;
@@ -53,7 +53,9 @@ void CustomInterstitial::hide() {
   if (activeAd == nullptr) return;
   trans.cancel();
   screenTrans.cancel();
-  std::exchange(activeAd, nullptr)->isVisible = false;
+  HouseImage& shown = *std::exchange(activeAd, nullptr);
+  shown.isVisible = false;
+  shown.dropPixels();
   isTouchEnabled = false;
   group.isVisible = false;
   closeBtn.hide();

@@ -10,6 +10,14 @@ constexpr double clickScale = 0.9;
 
 }  // namespace
 
+HouseImage::HouseImage(engine::Group& parent, engine::Images& loader, engine::ImageFile file)
+    : Image(parent, nullptr, engine::hidden), images(loader), file(std::move(file)) {}
+
+bool HouseImage::takePixels() {
+  if (!holdsPixels()) setImage(images.load(file));
+  return holdsPixels();
+}
+
 std::string addSuffixToFilename(std::string name, std::string_view suffix) {
   const std::size_t dot = name.find_last_of("./");
   return name.insert(dot != std::string::npos && name[dot] == '.' ? dot : name.size(), suffix);
@@ -47,6 +55,19 @@ HouseImage* ImageDownloader::getCached(std::string_view filename) {
   return found != cached.end() ? &found->second : nullptr;
 }
 
+HouseImage* ImageDownloader::takeCached(std::string_view filename) {
+  for (HouseImage* image = getCached(filename); image != nullptr; image = filename.empty() ? getCached() : nullptr) {
+    if (image->takePixels()) return image;
+    context.log.force("ImageDownloader >> no picture in {}", image->source().path);
+    forget(*image);
+  }
+  return nullptr;
+}
+
+void ImageDownloader::forget(const HouseImage& image) {
+  std::erase_if(cached, [&image](const auto& each) { return &each.second == &image; });
+}
+
 engine::Tween ImageDownloader::animClick(HouseImage& target) {
   const double scale = target.xScale;
   return context.clock.tween(target)
@@ -64,26 +85,30 @@ std::string ImageDownloader::urlOf(const shell::ImageEntry& entry) const {
   return fmt::format("http://{}{}", context.globals.env == shell::Env::Production ? "prod" : "stage", url);
 }
 
-/// Tells whether the entry's image is in the cache now. Of two entries with one file name, the first is kept.
+/// Tells whether the entry's image is in the cache now. Of two entries with one file name, the first is kept. An image
+/// is known by its file's header, so that one that is not shown costs no pixels.
 bool ImageDownloader::getImage(const shell::ImageEntry& entry) {
   if (!ui::isPlainImageName(entry.filename)) return false;
   if (cached.contains(entry.filename)) return true;
 
   std::optional<engine::Size> size;
   if (!entry.staticRes && entry.width && entry.height) size = {*entry.width, *entry.height};
-  engine::FrameRef frame = context.engine.images.load("Images/" + entry.filename, {.size = size});
-  if (!frame) frame = ui::loadDownloaded(context, entry.filename, size);
-  if (!frame) return false;
-
-  addToCached(frame, entry);
-  return true;
+  std::optional<engine::ImageFile> file = engine::ImageFile{"Images/" + entry.filename, {.size = size}};
+  if (!context.engine.images.measure(*file)) file = ui::downloadedFile(entry.filename, size);
+  return file && context.engine.images.measure(*file) && addToCached(*file, entry);
 }
 
-void ImageDownloader::addToCached(const engine::FrameRef& frame, const shell::ImageEntry& entry) {
-  HouseImage& image = cached.try_emplace(entry.filename, context.engine.stage, frame, engine::hidden).first->second;
+bool ImageDownloader::addToCached(const engine::ImageFile& file, const shell::ImageEntry& entry) {
+  HouseImage& image =
+      cached.try_emplace(entry.filename, context.engine.stage, context.engine.images, file).first->second;
+  if (keepsPixels == Pixels::WhileCached && !image.takePixels()) {
+    forget(image);
+    return false;
+  }
   image.url = entry.clickURL;
   image.onTouch([this, &image](const engine::Touch& finger) { return touch(image, finger); });
   context.log("ImageDownloader >> added to cach: {}", entry.filename);
+  return true;
 }
 
 }  // namespace zumbalo::online

@@ -12,11 +12,29 @@
 
 namespace zumbalo::online {
 
-/// A house image that is ready to be shown. It is hidden until its user moves it into a group and shows it.
-struct HouseImage : engine::Image {
-  using Image::Image;
+/// A house image that is ready to be shown. It is hidden until its user moves it into a group and shows it. Its file is
+/// on disk, and it holds the pixels only while they are taken: a picture that fills the screen costs 32 MB of them.
+class HouseImage : public engine::Image {
+public:
+  HouseImage(engine::Group& parent, engine::Images& loader, engine::ImageFile file);
+
+  /// Decodes its file, unless it holds the pixels already. False when the file is no picture now.
+  bool takePixels();
+  void dropPixels() { setImage(nullptr); }
+  bool holdsPixels() const { return shown != nullptr; }
+  const engine::ImageFile& source() const { return file; }
 
   std::optional<std::string> url;  ///< Where a tap on it leads.
+
+private:
+  engine::Images& images;
+  engine::ImageFile file;
+};
+
+/// When a cached image holds its pixels.
+enum class Pixels {
+  WhileCached,  ///< From the moment it is cached: for pictures that show as soon as they come.
+  WhileTaken,   ///< Only while its user has taken them: for pictures of which only one shows at a time.
 };
 
 /// Fetches house images into the documents folder, unless they are there or among the resources, and caches them by
@@ -25,7 +43,7 @@ class ImageDownloader {
 public:
   using OnDone = std::function<void(bool found, const std::string& filename)>;
 
-  explicit ImageDownloader(shell::Context& services) : context(services) {}
+  ImageDownloader(shell::Context& services, Pixels pixels) : context(services), keepsPixels(pixels) {}
   virtual ~ImageDownloader() = default;
 
   /// Calls back once, never from inside the call. Cancelling the subscription drops the callback, not the download.
@@ -35,6 +53,10 @@ public:
 
   /// The image of that name or, for an empty name, any one at random. Null when there is none.
   HouseImage* getCached(std::string_view filename = {});
+  /// As `getCached`, with the image's pixels taken. One whose file has gone bad since it was cached is destroyed, and
+  /// when any would do, another is taken in its place.
+  HouseImage* takeCached(std::string_view filename = {});
+  int totalCached() const { return static_cast<int>(cached.size()); }
   /// Destroys every cached image.
   virtual void clearCached() { cached.clear(); }
 
@@ -52,8 +74,10 @@ private:
   virtual bool touch(HouseImage& /*image*/, const engine::Touch& /*finger*/) { return false; }
   std::string urlOf(const shell::ImageEntry& entry) const;
   bool getImage(const shell::ImageEntry& entry);
-  void addToCached(const engine::FrameRef& frame, const shell::ImageEntry& entry);
+  bool addToCached(const engine::ImageFile& file, const shell::ImageEntry& entry);
+  void forget(const HouseImage& image);
 
+  Pixels keepsPixels;
   std::map<std::string, HouseImage, std::less<>> cached;
   int reqTot = 0;
   std::vector<ui::Download> downloads;
