@@ -37,7 +37,7 @@ std::vector<FrameRef> Images::loadSheet(std::string_view path, Size sheetSize, s
   return sheet;
 }
 
-std::optional<Size> Images::measure(const ImageFile& file) {
+std::optional<Size> Images::measure(const ImageFile& file) const {
   for (const auto& [name, scale] : variantsOf(file.path, file.options.folder)) {
     if (const std::optional<Size> pixels = pixelsOf(name, file.options)) {
       return file.options.size.value_or(Size{pixels->width / scale, pixels->height / scale});

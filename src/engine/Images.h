@@ -47,7 +47,7 @@ public:
 
   /// The size that `load` would give the picture, read from its file's header alone, so that it costs no pixels.
   /// Nothing when there is no such file or its header is no image's, or tells of too many pixels.
-  std::optional<Size> measure(const ImageFile& file);
+  std::optional<Size> measure(const ImageFile& file) const;
 
   /// The frames of a sheet among the resources, in the order given. Empty when the image can't be loaded.
   std::vector<FrameRef> loadSheet(std::string_view path, Size sheetSize, std::span<const SheetFrame> frames);
