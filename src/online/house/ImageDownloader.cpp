@@ -93,9 +93,10 @@ bool ImageDownloader::getImage(const shell::ImageEntry& entry) {
 
   std::optional<engine::Size> size;
   if (!entry.staticRes && entry.width && entry.height) size = {*entry.width, *entry.height};
-  std::optional<engine::ImageFile> file = engine::ImageFile{"Images/" + entry.filename, {.size = size}};
-  if (!context.engine.images.measure(*file)) file = ui::downloadedFile(entry.filename, size);
-  return file && context.engine.images.measure(*file) && addToCached(*file, entry);
+  const engine::ImageFile resource{"Images/" + entry.filename, {.size = size}};
+  if (context.engine.images.measure(resource)) return addToCached(resource, entry);
+  const std::optional<engine::ImageFile> downloaded = ui::downloadedFile(entry.filename, size);
+  return downloaded && context.engine.images.measure(*downloaded) && addToCached(*downloaded, entry);
 }
 
 bool ImageDownloader::addToCached(const engine::ImageFile& file, const shell::ImageEntry& entry) {
